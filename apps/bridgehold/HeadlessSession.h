@@ -1,0 +1,56 @@
+#pragma once
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bridgehold {
+
+// A command that cannot be carried out; its message becomes the reply's "error".
+class CommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The automation protocol: one command per line in, one JSON object per line out. Frames are
+// 1/60 s of game time and advance only on command.
+class HeadlessSession {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    using Arguments = std::vector<std::string>;
+    // Fills the reply's fields beside "ok"; throws CommandError when the command fails.
+    using Handler = std::function<void(const Arguments&, nlohmann::ordered_json& reply)>;
+
+    HeadlessSession();
+
+    void Register(std::string name, std::size_t argumentCount, Handler handler);
+
+    struct Outcome {
+        std::string reply;
+        bool ok = true;
+        bool quit = false;
+    };
+    Outcome Execute(std::string_view line);
+
+    // Reads commands until the end of input or quit. Returns the exit status.
+    int Run(std::istream& in, std::ostream& out, bool strict);
+
+    static bool IsSkipped(std::string_view line);
+    static void RunFrames(long long count);
+
+private:
+    struct Command {
+        std::size_t argumentCount;
+        Handler handler;
+    };
+    void RegisterBuiltIns();
+
+    std::map<std::string, Command, std::less<>> m_commands;
+};
+
+} // namespace bridgehold

@@ -1,0 +1,41 @@
+#include "apps/bridgehold/CommandLine.h"
+#include "apps/bridgehold/HeadlessSession.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+#include <fstream>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    using namespace bridgehold;
+    CommandLine options;
+    try {
+        options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const CommandLineError& error) {
+        std::cerr << "bridgehold: " << error.what() << '\n' << Usage();
+        return 2;
+    }
+    if (!options.headless) {
+        std::cerr << "bridgehold: the window front end is not part of this build yet; run with --headless\n"
+                  << Usage();
+        return 2;
+    }
+
+    engine::EngineConfig config;
+    config.seed = options.seed;
+    if (options.dataDir) {
+        config.dataFolder = *options.dataDir;
+    }
+    engine::Engine engine(config);
+    HeadlessSession session;
+
+    if (options.script) {
+        std::ifstream script(*options.script);
+        if (!script) {
+            std::cerr << "bridgehold: cannot read script " << options.script->string() << '\n';
+            return 2;
+        }
+        return session.Run(script, std::cout, options.strict);
+    }
+    return session.Run(std::cin, std::cout, options.strict);
+}

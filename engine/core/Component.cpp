@@ -1,0 +1,24 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+Transform& Component::GetTransform() const { return m_object->GetTransform(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled == m_enabled) {
+        return;
+    }
+    m_enabled = enabled;
+    Engine::Current().RefreshEnabled(*this);
+}
+
+bool Component::IsActiveAndEnabled() const { return m_enabledState; }
+
+TaskHandle Component::StartTask(Task task) { return Engine::Current().Scheduler().Start(this, std::move(task)); }
+
+void Component::StopAllTasks() { Engine::Current().Scheduler().StopOwnedBy(this); }
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+
+#include <memory>
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+
+// A behaviour attached to a scene object. The engine calls the hooks in this order:
+//   Awake      when the object is first active in the scene (even if the component is disabled)
+//   OnEnable   each time the component becomes enabled on an active object
+//   Start      once, before the component's first frame, and only once it is enabled
+//   FixedUpdate / Update / LateUpdate   every fixed step / frame while active and enabled
+//   OnDisable  each time it stops being active and enabled
+//   OnDestroy  at the end of the frame it was destroyed in, if Awake ran
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    SceneObject& Object() const { return *m_object; }
+    Transform& GetTransform() const;
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyed() const { return m_destroyed; }
+
+    // Starts a frame task owned by this component: it stops when the component is destroyed.
+    TaskHandle StartTask(Task task);
+    void StopAllTasks();
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Engine;
+    friend class SceneObject;
+
+    SceneObject* m_object = nullptr;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    // OnEnable has run and OnDisable has not run since.
+    bool m_enabledState = false;
+    bool m_startQueued = false;
+    bool m_started = false;
+    bool m_destroyed = false;
+};
+
+// A Ref to a component, from the component itself.
+template <class T>
+Ref<T> RefTo(T& component) {
+    return Ref<T>(std::weak_ptr<T>(std::static_pointer_cast<T>(component.shared_from_this())));
+}
+
+} // namespace engine

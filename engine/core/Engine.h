@@ -1,0 +1,133 @@
+#pragma once
+#include "engine/core/Application.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TaskScheduler.h"
+#include "engine/tween/TweenManager.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Prefs;
+
+struct EngineConfig {
+    std::filesystem::path dataFolder = Application::DefaultDataFolder();
+    std::uint64_t seed = 0;
+};
+
+// Owns everything that lives in the game's scenes and runs the frame. One engine exists at a time
+// and is reachable as Engine::Current(); tests make a fresh one per case.
+//
+// A frame, in order:
+//   1. scene loads advance one stage; components enabled since last frame get Start
+//   2. the fixed steps that are due (FixedUpdate, 0.02 s of game time each)
+//   3. Update of every active component, then the frame tasks whose waits are over
+//   4. tweens
+//   5. the simulation pass (the entity world's systems)
+//   6. LateUpdate
+//   7. drawing
+//   8. destroyed objects and components are torn down and freed; unloaded scenes close
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    void Frame(float deltaSeconds);
+
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    SceneObject& Instantiate(const ObjectTemplate& objectTemplate, SceneObject* parent = nullptr,
+                             bool worldPositionStays = false);
+    SceneObject& Instantiate(std::string_view templateName, SceneObject* parent = nullptr);
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+
+    // Every live object in creation order (including inactive ones).
+    std::vector<SceneObject*> Objects() const;
+    SceneObject* FindObject(std::string_view name) const;
+    std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindComponent() const {
+        for (const auto& object : m_objects) {
+            if (!object->IsDestroyed() && object->ActiveInHierarchy()) {
+                if (T* found = object->GetComponent<T>()) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    SceneManager& Scenes() { return m_scenes; }
+    ObjectTemplates& Templates() { return m_templates; }
+    TaskScheduler& Scheduler() { return m_scheduler; }
+    TweenManager& Tweens() { return m_tweens; }
+
+    void SetSimulationPass(std::function<void()> pass) { m_simulationPass = std::move(pass); }
+    void SetDrawPass(std::function<void()> pass) { m_drawPass = std::move(pass); }
+
+private:
+    friend class Application;
+    friend class Component;
+    friend class SceneObject;
+    friend class SceneManager;
+
+    // Hook dispatch, called from components, objects and scenes.
+    void OnAttached(Component& component);
+    void RefreshActivation(SceneObject& root);
+    void RefreshActivation(const std::vector<SceneObject*>& roots);
+    void RefreshEnabled(Component& component);
+    void AwakenScene(Scene& scene);
+    void DestroySceneObjects(Scene& scene);
+
+    void RunPendingStarts();
+    template <class Hook>
+    void ForEachRunning(Hook hook);
+    void TearDownDestroyed();
+    void Call(Component& component, void (Component::*hook)(), const char* hookName);
+
+    // Application facts, read through Application.
+    std::filesystem::path m_dataFolder;
+    std::unique_ptr<Prefs> m_prefs;
+    bool m_focused = true;
+    bool m_paused = false;
+    Event<bool> m_onFocusChanged;
+    Event<bool> m_onPauseChanged;
+    Application::WallClock m_wallClockAtStart;
+    double m_wallClockJumps = 0;
+
+    SceneManager m_scenes;
+    ObjectTemplates m_templates;
+    TaskScheduler m_scheduler;
+    TweenManager m_tweens;
+    std::function<void()> m_simulationPass;
+    std::function<void()> m_drawPass;
+
+    std::vector<std::shared_ptr<SceneObject>> m_objects;
+    std::vector<Component*> m_components;
+    std::vector<Component*> m_startQueue;
+    std::vector<SceneObject*> m_destroyedObjects;
+    std::vector<Component*> m_destroyedComponents;
+    double m_fixedAccumulator = 0;
+};
+
+// Shorthands for the current engine.
+SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+SceneObject& Instantiate(const ObjectTemplate& objectTemplate, SceneObject* parent = nullptr,
+                         bool worldPositionStays = false);
+SceneObject& Instantiate(std::string_view templateName, SceneObject* parent = nullptr);
+void Destroy(SceneObject& object);
+void Destroy(Component& component);
+
+} // namespace engine

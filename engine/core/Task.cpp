@@ -1,0 +1,77 @@
+#include "engine/core/Task.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/TaskScheduler.h"
+
+namespace engine {
+
+coro::coroutine_handle<> Task::FinalAwaiter::await_suspend(Handle self) noexcept {
+    auto& promise = self.promise();
+    promise.done = true;
+    *promise.doneFlag = true;
+    if (promise.continuation && !promise.IsStopped()) {
+        return promise.continuation;
+    }
+    return coro::noop_coroutine();
+}
+
+bool Task::promise_type::IsStopped() const {
+    for (const promise_type* p = this; p != nullptr; p = p->awaiter) {
+        if (p->stopped) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Task::promise_type::~promise_type() {
+    if (waitId != 0 && Engine::HasCurrent()) {
+        Engine::Current().Scheduler().Cancel(waitId);
+    }
+}
+
+Task& Task::operator=(Task&& other) noexcept {
+    if (this != &other) {
+        if (m_handle) {
+            m_handle.destroy();
+        }
+        m_handle = std::exchange(other.m_handle, {});
+    }
+    return *this;
+}
+
+Task::~Task() {
+    if (m_handle) {
+        m_handle.destroy();
+    }
+}
+
+void Task::Stop() {
+    if (m_handle) {
+        m_handle.promise().stopped = true;
+    }
+}
+
+void Task::RethrowFailure() const {
+    if (m_handle && m_handle.promise().failure) {
+        std::rethrow_exception(m_handle.promise().failure);
+    }
+}
+
+std::shared_ptr<const bool> Task::DoneFlag() const {
+    return m_handle ? m_handle.promise().doneFlag : std::make_shared<const bool>(true);
+}
+
+void WaitAwaiter::await_suspend(Task::Handle task) { Engine::Current().Scheduler().Wait(task, std::move(*this)); }
+
+WaitAwaiter NextFrame() { return {WaitAwaiter::Kind::NextFrame, 0, {}}; }
+WaitAwaiter WaitForSeconds(float seconds) { return {WaitAwaiter::Kind::GameSeconds, seconds, {}}; }
+WaitAwaiter WaitForSecondsRealtime(float seconds) { return {WaitAwaiter::Kind::RealSeconds, seconds, {}}; }
+WaitAwaiter WaitUntil(std::function<bool()> condition) {
+    return {WaitAwaiter::Kind::Condition, 0, std::move(condition)};
+}
+WaitAwaiter WaitFor(TaskHandle task) {
+    return WaitUntil([task] { return task.IsDone(); });
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+
+namespace engine {
+
+// The clocks of the frame, read anywhere. Game time is scaled by the time scale and frozen while
+// the application is paused; real time always runs (in headless mode it is a virtual clock that
+// advances with the frames, so runs are repeatable).
+class Time {
+public:
+    static constexpr float kFixedDeltaTime = 0.02f;
+    // A long hitch (a debugger stop, a phone waking up) must not turn into one huge game step.
+    static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+
+    // Scaled seconds of this frame; inside FixedUpdate it is the fixed step.
+    static float DeltaTime();
+    static float UnscaledDeltaTime();
+    static float FixedDeltaTime() { return kFixedDeltaTime; }
+    static double GameTime();
+    static double RealTime();
+    static float TimeScale();
+    static void SetTimeScale(float scale);
+    static std::uint64_t FrameCount();
+    static bool InFixedStep();
+
+private:
+    friend class Engine;
+    struct State {
+        float deltaTime = 0;
+        float unscaledDeltaTime = 0;
+        double gameTime = 0;
+        double realTime = 0;
+        float timeScale = 1;
+        std::uint64_t frameCount = 0;
+        bool inFixedStep = false;
+    };
+    static State& Current();
+};
+
+} // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <stdexcept>
+
+namespace engine {
+
+glm::quat EulerDegrees(const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return qy * qx * qz;
+}
+
+glm::vec3 Transform::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(m_localRotation)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { m_localRotation = EulerDegrees(degrees); }
+
+void Transform::DetachFromParent() {
+    if (m_parent != nullptr) {
+        auto& siblings = m_parent->GetTransform().m_children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &m_owner), siblings.end());
+        m_parent = nullptr;
+    }
+}
+
+bool Transform::IsChildOf(const SceneObject& ancestor) const {
+    for (const SceneObject* p = m_parent; p != nullptr; p = p->GetTransform().m_parent) {
+        if (p == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Transform::SetParent(SceneObject* parent, bool worldPositionStays) {
+    if (parent == m_parent) {
+        return;
+    }
+    if (parent == &m_owner || (parent != nullptr && parent->GetTransform().IsChildOf(m_owner))) {
+        throw std::invalid_argument("cannot parent " + m_owner.Name() + " under itself or its own child");
+    }
+    const glm::vec3 position = Position();
+    const glm::quat rotation = Rotation();
+    const glm::vec3 scale = LossyScale();
+    DetachFromParent();
+    m_parent = parent;
+    if (parent != nullptr) {
+        parent->GetTransform().m_children.push_back(&m_owner);
+    }
+    if (worldPositionStays) {
+        SetPosition(position);
+        SetRotation(rotation);
+        const glm::vec3 parentScale = parent != nullptr ? parent->GetTransform().LossyScale() : glm::vec3(1.0f);
+        m_localScale = scale / parentScale;
+    }
+    m_owner.OnParentChanged();
+}
+
+glm::mat4 Transform::LocalToWorld() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
+                      glm::scale(glm::mat4(1.0f), m_localScale);
+    return m_parent != nullptr ? m_parent->GetTransform().LocalToWorld() * local : local;
+}
+
+glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+
+glm::vec3 Transform::Position() const {
+    return m_parent != nullptr ? m_parent->GetTransform().TransformPoint(m_localPosition) : m_localPosition;
+}
+
+void Transform::SetPosition(const glm::vec3& position) {
+    m_localPosition = m_parent != nullptr ? m_parent->GetTransform().InverseTransformPoint(position) : position;
+}
+
+glm::quat Transform::Rotation() const {
+    return m_parent != nullptr ? m_parent->GetTransform().Rotation() * m_localRotation : m_localRotation;
+}
+
+void Transform::SetRotation(const glm::quat& rotation) {
+    m_localRotation =
+        m_parent != nullptr ? glm::inverse(m_parent->GetTransform().Rotation()) * rotation : rotation;
+}
+
+glm::vec3 Transform::LossyScale() const {
+    return m_parent != nullptr ? m_parent->GetTransform().LossyScale() * m_localScale : m_localScale;
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+    return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+
+void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
+    const glm::vec3 direction = worldTarget - Position();
+    if (glm::dot(direction, direction) < 1e-12f) {
+        return;
+    }
+    // glm's quatLookAt looks down -Z; our forward is +Z.
+    SetRotation(glm::quatLookAt(-glm::normalize(direction), worldUp));
+}
+
+} // namespace engine

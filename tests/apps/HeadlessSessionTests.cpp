@@ -1,0 +1,103 @@
+#include "apps/bridgehold/CommandLine.h"
+#include "apps/bridgehold/HeadlessSession.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+
+namespace bridgehold {
+namespace {
+
+class HeadlessSessionTest : public ::testing::Test {
+protected:
+    HeadlessSessionTest() { engine::Log::SetEcho(false); }
+
+    nlohmann::ordered_json Reply(std::string_view line) { return nlohmann::json::parse(m_session.Execute(line).reply); }
+
+    engine::Engine m_engine{engine::EngineConfig{std::filesystem::temp_directory_path() / "bridgehold-session", 1}};
+    HeadlessSession m_session;
+};
+
+TEST_F(HeadlessSessionTest, BadCommandsAnswerAnErrorNamingTheProblem) {
+    struct Case {
+        const char* line;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"jump", "unknown command 'jump'"},
+        {"frames", "expected 1 argument"},
+        {"frames 1 2", "expected 1 argument"},
+        {"frames ten", "got 'ten'"},
+        {"frames -1", "got '-1'"},
+        {"frames 1.5", "got '1.5'"},
+        {"frames 99999999999999999999", "frames: expected a whole number"},
+        {"seconds nan", "got 'nan'"},
+        {"seconds inf", "got 'inf'"},
+        {"seconds -2", "got '-2'"},
+        {"clock 1e400", "got '1e400'"},
+        {"state now", "expected 0 argument"},
+        {"screenshot shot.png", "window build"},
+    };
+    for (const auto& c : cases) {
+        const auto reply = Reply(c.line);
+        EXPECT_EQ(reply["ok"], false) << c.line;
+        EXPECT_NE(reply["error"].get<std::string>().find(c.fragment), std::string::npos)
+            << c.line << " -> " << reply.dump();
+    }
+    EXPECT_EQ(engine::Time::FrameCount(), 0u) << "a refused command runs nothing";
+}
+
+TEST_F(HeadlessSessionTest, FramesAndSecondsAdvanceTheGame) {
+    EXPECT_EQ(Reply("frames 10")["frame"], 10);
+    EXPECT_EQ(Reply("seconds 1")["frame"], 70) << "one second is sixty frames";
+    EXPECT_EQ(Reply("seconds 0.01")["frame"], 71) << "a part of a frame is a whole frame";
+    const auto state = Reply("state");
+    EXPECT_EQ(state["ok"], true);
+    EXPECT_EQ(state["state"]["frame"], 71);
+    EXPECT_EQ(state["state"]["timeStopped"], false);
+}
+
+TEST_F(HeadlessSessionTest, BackgroundPausesAndTheClockJumps) {
+    Reply("background");
+    EXPECT_TRUE(engine::Application::IsPaused());
+    EXPECT_FALSE(engine::Application::IsFocused());
+    Reply("frames 30");
+    EXPECT_DOUBLE_EQ(engine::Time::GameTime(), 0.0) << "game time is frozen in the background";
+    Reply("foreground");
+    EXPECT_FALSE(engine::Application::IsPaused());
+
+    const auto before = engine::Application::Now();
+    EXPECT_EQ(Reply("clock 3600")["ok"], true);
+    EXPECT_NEAR(std::chrono::duration<double>(engine::Application::Now() - before).count(), 3600, 1e-3);
+}
+
+TEST_F(HeadlessSessionTest, StrictRunsStopAtTheFirstFailure) {
+    std::istringstream input("# warm up\n\nframes 2\nbogus\nframes 3\n");
+    std::ostringstream output;
+    EXPECT_EQ(m_session.Run(input, output, true), 1);
+    EXPECT_EQ(output.str(), "{\"ok\":true,\"frame\":2}\n{\"ok\":false,\"error\":\"unknown command 'bogus'\"}\n");
+
+    std::istringstream lenient("bogus\nquit\nframes 3\n");
+    std::ostringstream lenientOutput;
+    EXPECT_EQ(m_session.Run(lenient, lenientOutput, false), 0);
+    EXPECT_EQ(engine::Time::FrameCount(), 2u) << "nothing after quit runs";
+}
+
+TEST(CommandLineTest, OptionsAndTheirErrors) {
+    const auto options = ParseCommandLine({"--headless", "--seed", "12", "--data-dir", "/tmp/x", "--strict"});
+    EXPECT_TRUE(options.headless);
+    EXPECT_TRUE(options.strict);
+    EXPECT_EQ(options.seed, 12u);
+    EXPECT_EQ(options.dataDir, std::filesystem::path("/tmp/x"));
+    EXPECT_THROW(ParseCommandLine({"--seed"}), CommandLineError);
+    EXPECT_THROW(ParseCommandLine({"--seed", "-4"}), CommandLineError);
+    EXPECT_THROW(ParseCommandLine({"--fly"}), CommandLineError);
+}
+
+} // namespace
+} // namespace bridgehold
