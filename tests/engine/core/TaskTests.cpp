@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/core/Tweens.h"
 
 #include <string>
 #include <vector>
@@ -179,6 +180,35 @@ TEST_F(TaskTest, AFailingTaskIsLoggedAndItsAwaiterSeesTheError) {
     Frames(2);
     EXPECT_EQ(trace, (std::vector<std::string>{"jammed"}));
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "jammed"));
+}
+
+TEST_F(TaskTest, WaitingForATweenEndsWhenItCompletesOrIsKilled) {
+    SceneObject& logo = CreateObject("logo");
+    Tween grow = TweenScale(logo, {2, 2, 2}, 0.1f);
+    Tween never = TweenPosition(logo, {0, 5, 0}, 100.0f);
+    auto sequence = [&]() -> Task {
+        co_await WaitForTween(grow);
+        trace.push_back("grown");
+        co_await WaitForTween(never);
+        trace.push_back("moved");
+    };
+    NewOwner().StartTask(sequence());
+    Frames(6);
+    EXPECT_TRUE(trace.empty());
+    Frames(2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"grown"}));
+    EXPECT_EQ(logo.GetTransform().LocalScale(), glm::vec3(2, 2, 2));
+    KillTweens(logo);
+    Frames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"grown", "moved"}));
+}
+
+TEST_F(TaskTest, TweensOfADestroyedObjectStopQuietly) {
+    SceneObject& logo = CreateObject("logo");
+    Tween fade = TweenLocalPosition(logo, {1, 0, 0}, 1.0f);
+    Destroy(logo);
+    Frames(3);
+    EXPECT_FALSE(fade.IsActive());
 }
 
 } // namespace
