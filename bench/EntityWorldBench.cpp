@@ -1,0 +1,184 @@
+// Each workload of the entity world runs next to the same work on a plain array of structs, so
+// the ratio World / Plain can be read even on a noisy machine. One iteration does the whole
+// workload: the reported time divided by the entity count is the cost per entity.
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/ecs/World.h"
+
+namespace {
+
+using engine::ecs::CommandBuffer;
+using engine::ecs::Entity;
+using engine::ecs::World;
+
+constexpr std::size_t kEntities = 1'000'000;
+constexpr std::size_t kDestroyed = 100'000;
+
+struct Position {
+    float x = 1, y = 2, z = 3;
+};
+struct Velocity {
+    float x = 0.5f, y = 0.25f, z = 0.125f;
+};
+struct Output {
+    float value = 0;
+};
+struct Excluded {};
+struct Extra {
+    float value = 0;
+};
+
+struct Row {
+    Position position;
+    Velocity velocity;
+    Output output;
+};
+
+// Reads two three-float records, writes one float.
+inline void Work(const Position& p, const Velocity& v, Output& o) {
+    o.value = p.x * v.x + p.y * v.y + p.z * v.z;
+}
+
+// A few dozen floating-point operations, like a shell's flight or an enemy's animation step.
+inline void HeavyWork(const Position& p, const Velocity& v, Output& o) {
+    float x = p.x, y = p.y, z = p.z;
+    for (int step = 0; step < 8; ++step) {
+        x = x * 0.99f + v.y * 0.01f;
+        y = y * 0.98f + v.z * 0.02f;
+        z = z * 0.97f + v.x * 0.03f;
+    }
+    o.value = x + y + z;
+}
+
+void RunPlain(benchmark::State& state, std::size_t rows) {
+    std::vector<Row> data(rows);
+    for (auto _ : state) {
+        for (Row& row : data) {
+            Work(row.position, row.velocity, row.output);
+        }
+        benchmark::DoNotOptimize(data.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void RunWorld(benchmark::State& state, World& world, engine::ecs::Query query) {
+    for (auto _ : state) {
+        query.ForEach([](const Position& p, const Velocity& v, Output& o) { Work(p, v, o); });
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(world.EntityCount());
+}
+
+void IteratePlain(benchmark::State& state) { RunPlain(state, kEntities); }
+
+void IterateWorld(benchmark::State& state) {
+    World world(1);
+    auto& archetype = world.GetArchetype<Position, Velocity, Output>();
+    for (std::size_t i = 0; i < kEntities; ++i) {
+        world.Create(archetype);
+    }
+    RunWorld(state, world, world.CreateQuery().All<Position, Velocity, Output>());
+}
+
+// The plain loop covers the half of the entities that the world's query visits.
+void IterateFilteredPlain(benchmark::State& state) { RunPlain(state, kEntities / 2); }
+
+void IterateFilteredWorld(benchmark::State& state) {
+    World world(1);
+    auto& kept = world.GetArchetype<Position, Velocity, Output>();
+    auto& excluded = world.GetArchetype<Position, Velocity, Output, Excluded>();
+    for (std::size_t i = 0; i < kEntities; ++i) {
+        world.Create(i % 2 == 0 ? kept : excluded);
+    }
+    RunWorld(state, world,
+             world.CreateQuery().All<Position, Velocity, Output>().None<Excluded>());
+}
+
+// The query visits every entity, half of them in a second archetype.
+void IterateTwoArchetypesPlain(benchmark::State& state) { RunPlain(state, kEntities); }
+
+void IterateTwoArchetypesWorld(benchmark::State& state) {
+    World world(1);
+    auto& first = world.GetArchetype<Position, Velocity, Output>();
+    auto& second = world.GetArchetype<Position, Velocity, Output, Extra>();
+    for (std::size_t i = 0; i < kEntities; ++i) {
+        world.Create(i % 2 == 0 ? first : second);
+    }
+    RunWorld(state, world, world.CreateQuery().All<Position, Velocity, Output>());
+}
+
+// One world serves every iteration; between iterations (untimed) its entities are destroyed, so
+// the figure is the world's own cost and not the operating system's first touch of fresh pages,
+// as in a game whose world lives on while enemies come and go.
+void CreateWorld(benchmark::State& state) {
+    World world(1);
+    auto& archetype = world.GetArchetype<Position, Velocity, Output>();
+    std::vector<Entity> created(kEntities);
+    for (auto _ : state) {
+        for (Entity& entity : created) {
+            entity = world.Create(archetype);
+        }
+        state.PauseTiming();
+        for (const Entity entity : created) {
+            world.Destroy(entity);
+        }
+        state.ResumeTiming();
+    }
+}
+
+void DestroyBufferedWorld(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        World world(1);
+        auto& archetype = world.GetArchetype<Position, Velocity, Output>();
+        std::vector<Entity> entities;
+        entities.reserve(kDestroyed);
+        for (std::size_t i = 0; i < kDestroyed; ++i) {
+            entities.push_back(world.Create(archetype));
+        }
+        state.ResumeTiming();
+        CommandBuffer buffer;
+        for (const Entity e : entities) {
+            buffer.Destroy(e);
+        }
+        buffer.Playback(world);
+        state.PauseTiming();
+        benchmark::DoNotOptimize(world.EntityCount());
+        state.ResumeTiming();
+    }
+}
+
+void Parallel(benchmark::State& state, std::size_t workers) {
+    World world(workers);
+    auto& archetype = world.GetArchetype<Position, Velocity, Output>();
+    for (std::size_t i = 0; i < kEntities; ++i) {
+        world.Create(archetype);
+    }
+    auto query = world.CreateQuery().All<Position, Velocity, Output>();
+    for (auto _ : state) {
+        query.ForEachParallel(
+            [](const Position& p, const Velocity& v, Output& o) { HeavyWork(p, v, o); });
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK(IteratePlain)->Name("Iterate/Plain")->Unit(benchmark::kMillisecond);
+BENCHMARK(IterateWorld)->Name("Iterate/World")->Unit(benchmark::kMillisecond);
+BENCHMARK(IterateFilteredPlain)->Name("IterateFiltered/Plain")->Unit(benchmark::kMillisecond);
+BENCHMARK(IterateFilteredWorld)->Name("IterateFiltered/World")->Unit(benchmark::kMillisecond);
+BENCHMARK(IterateTwoArchetypesPlain)
+    ->Name("IterateTwoArchetypes/Plain")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(IterateTwoArchetypesWorld)
+    ->Name("IterateTwoArchetypes/World")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(CreateWorld)->Name("Create/World")->Unit(benchmark::kMillisecond);
+BENCHMARK(DestroyBufferedWorld)->Name("DestroyBuffered/World")->Unit(benchmark::kMillisecond);
+// Wall-clock time is the "Time" column; "CPU" counts only the calling thread.
+BENCHMARK_CAPTURE(Parallel, 1, 1)->Name("Parallel/1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Parallel, 4, 4)->Name("Parallel/4")->Unit(benchmark::kMillisecond);
+
+} // namespace

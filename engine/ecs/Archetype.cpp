@@ -1,0 +1,152 @@
+#include "engine/ecs/Archetype.h"
+
+#include <algorithm>
+#include <cstring>
+#include <cstdlib>
+#include <new>
+
+namespace engine::ecs {
+namespace {
+
+// Records are small; copying the common sizes with a fixed-size memcpy lets the compiler turn
+// each into a few moves instead of a library call per component per row.
+inline void CopyRecord(std::byte* to, const void* from, std::size_t size) {
+    switch (size) {
+    case 4: std::memcpy(to, from, 4); break;
+    case 8: std::memcpy(to, from, 8); break;
+    case 12: std::memcpy(to, from, 12); break;
+    case 16: std::memcpy(to, from, 16); break;
+    default: std::memcpy(to, from, size); break;
+    }
+}
+
+template <class T>
+T* Reallocate(T* data, std::size_t bytes) {
+    void* grown = std::realloc(data, bytes);
+    if (!grown) {
+        throw std::bad_alloc();
+    }
+    return static_cast<T*>(grown);
+}
+
+} // namespace
+
+
+Archetype::Archetype(std::vector<ComponentId> types, std::vector<std::uint32_t> sharedValues,
+                     std::uint32_t order)
+    : m_types(std::move(types)), m_sharedValues(std::move(sharedValues)), m_order(order),
+      m_disabled(Has(ComponentIdOf<Disabled>())) {
+    for (const ComponentId id : m_types) {
+        const ComponentInfo& info = GetComponentInfo(id);
+        if (info.shared) {
+            m_sharedIds.push_back(id);
+        } else if (info.size > 0) {
+            m_columns.push_back({id, info.size, info.defaultValue.data(), nullptr});
+        }
+    }
+}
+
+Archetype::~Archetype() {
+    for (ColumnData& column : m_columns) {
+        std::free(column.data);
+    }
+    std::free(m_entities);
+}
+
+bool Archetype::Has(ComponentId id) const {
+    return std::binary_search(m_types.begin(), m_types.end(), id);
+}
+
+std::int64_t Archetype::SharedValue(ComponentId id) const {
+    for (std::size_t i = 0; i < m_sharedIds.size(); ++i) {
+        if (m_sharedIds[i] == id) {
+            return m_sharedValues[i];
+        }
+    }
+    return -1;
+}
+
+const Archetype::ColumnData* Archetype::FindColumn(ComponentId id) const {
+    for (const ColumnData& column : m_columns) {
+        if (column.id == id) {
+            return &column;
+        }
+    }
+    return nullptr;
+}
+
+void* Archetype::Column(ComponentId id) const {
+    const ColumnData* column = FindColumn(id);
+    return column ? column->data : nullptr;
+}
+
+void* Archetype::At(ComponentId id, std::uint32_t row) const {
+    const ColumnData* column = FindColumn(id);
+    return column ? column->data + std::size_t{row} * column->size : nullptr;
+}
+
+bool Archetype::Write(ComponentId id, std::uint32_t row, const void* value) {
+    const ColumnData* column = FindColumn(id);
+    if (!column) {
+        return false;
+    }
+    CopyRecord(column->data + std::size_t{row} * column->size, value, column->size);
+    return true;
+}
+
+
+void Archetype::Grow() {
+    const std::size_t capacity = std::max<std::size_t>(64, m_capacity * 2);
+    for (ColumnData& column : m_columns) {
+        column.data = Reallocate(column.data, capacity * column.size);
+    }
+    m_entities = Reallocate(m_entities, capacity * sizeof(Entity));
+    m_capacity = capacity;
+}
+
+std::uint32_t Archetype::Append(Entity entity) {
+    if (m_size == m_capacity) {
+        Grow();
+    }
+    for (ColumnData& column : m_columns) {
+        CopyRecord(column.data + m_size * column.size, column.defaultValue, column.size);
+    }
+    m_entities[m_size] = entity;
+    return static_cast<std::uint32_t>(m_size++);
+}
+
+std::uint32_t Archetype::AppendFrom(Entity entity, const Archetype& source,
+                                    std::uint32_t sourceRow) {
+    if (m_size == m_capacity) {
+        Grow();
+    }
+    for (ColumnData& column : m_columns) {
+        const void* from = source.At(column.id, sourceRow);
+        CopyRecord(column.data + m_size * column.size, from ? from : column.defaultValue,
+                   column.size);
+    }
+    m_entities[m_size] = entity;
+    return static_cast<std::uint32_t>(m_size++);
+}
+
+Entity Archetype::Remove(std::uint32_t row) {
+    const std::size_t last = m_size - 1;
+    Entity moved = Entity::Null();
+    if (row != last) {
+        for (ColumnData& column : m_columns) {
+            CopyRecord(column.data + std::size_t{row} * column.size,
+                       column.data + last * column.size, column.size);
+        }
+        moved = m_entities[last];
+        m_entities[row] = moved;
+    }
+    --m_size;
+    return moved;
+}
+
+Archetype* Archetype::FindEdge(std::uint64_t key) const {
+    const auto found = m_edges.find(key);
+    return found == m_edges.end() ? nullptr : found->second;
+}
+
+} // namespace engine::ecs

@@ -1,0 +1,98 @@
+#include "engine/ecs/CommandBuffer.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/ecs/Errors.h"
+#include "engine/ecs/World.h"
+
+namespace engine::ecs {
+
+CommandBuffer::CommandBuffer() : m_segments(std::make_unique<Segments>()) {}
+
+Entity CommandBuffer::Create() { return RecordCreate(nullptr); }
+
+Entity CommandBuffer::Create(Archetype& archetype) { return RecordCreate(&archetype); }
+
+Entity CommandBuffer::RecordCreate(Archetype* archetype) {
+    const Entity standIn{-(m_created.fetch_add(1, std::memory_order_relaxed) + 1), 0};
+    Record(Op::Create, 0, standIn, archetype, nullptr, 0);
+    return standIn;
+}
+
+void CommandBuffer::Destroy(Entity entity) { Record(Op::Destroy, 0, entity, nullptr, nullptr, 0); }
+
+void CommandBuffer::Record(Op op, ComponentId component, Entity entity, Archetype* archetype,
+                           const void* value, std::size_t size) {
+    Segment& segment = (*m_segments)[detail::t_writerSlot];
+    std::uint32_t offset = kNoValue;
+    if (value) {
+        offset = static_cast<std::uint32_t>(segment.values.size());
+        const auto* bytes = static_cast<const std::byte*>(value);
+        segment.values.insert(segment.values.end(), bytes, bytes + size);
+    }
+    segment.entries.push_back({detail::NextWriteKey(), {op, component, entity, archetype, offset}});
+}
+
+bool CommandBuffer::IsEmpty() const {
+    for (const Segment& segment : *m_segments) {
+        if (!segment.entries.empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CommandBuffer::Playback(World& world) {
+    if (IsEmpty()) {
+        return;
+    }
+    const auto segments = std::exchange(m_segments, std::make_unique<Segments>());
+    std::vector<Entity> created(static_cast<std::size_t>(m_created.exchange(0)));
+    Storage& storage = world.GetStorage();
+
+    const auto resolve = [&](Entity entity) {
+        if (entity.Index >= 0) {
+            return entity;
+        }
+        const auto standIn = static_cast<std::size_t>(-(entity.Index + 1));
+        if (standIn >= created.size()) {
+            throw WorldError("entity " + storage.Describe(entity) +
+                             " was made by a different command buffer");
+        }
+        return created[standIn];
+    };
+
+    detail::VisitInKeyOrder(*segments, [&](Segment& segment, Entry& entry) {
+        const Command& command = entry.command;
+        if (command.op == Op::Create) {
+            created[static_cast<std::size_t>(-(command.entity.Index + 1))] = storage.Create(
+                command.archetype ? *command.archetype : storage.EmptyArchetype());
+            return;
+        }
+        const Entity entity = resolve(command.entity);
+        if (!storage.Exists(entity)) {
+            return;  // it went away before playback, and with it what the command would change
+        }
+        const void* value =
+            command.value == kNoValue ? nullptr : segment.values.data() + command.value;
+        switch (command.op) {
+        case Op::Destroy:
+            storage.Destroy(entity);
+            break;
+        case Op::Add:
+            storage.Add(entity, command.component, value);
+            break;
+        case Op::Remove:
+            storage.Remove(entity, command.component);
+            break;
+        case Op::Set:
+            storage.Set(entity, command.component, value);
+            break;
+        case Op::Create:
+            break;
+        }
+    });
+}
+
+} // namespace engine::ecs

@@ -1,0 +1,56 @@
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine::ecs {
+
+// The threads that run parallel loops: the calling thread plus WorkerCount() - 1 workers that
+// sleep between loops. The count follows the machine unless set; the web build has no threads.
+class JobSystem {
+public:
+    explicit JobSystem(std::size_t workerCount = DefaultWorkerCount());
+    ~JobSystem();
+    JobSystem(const JobSystem&) = delete;
+    JobSystem& operator=(const JobSystem&) = delete;
+
+    static std::size_t DefaultWorkerCount();
+    // Threads taking part in a loop, the caller included; 1 means the caller alone.
+    std::size_t WorkerCount() const { return m_threads.size() + 1; }
+    void SetWorkerCount(std::size_t count);
+
+    // Runs task(i) for every i in [0, count), spread over the threads, and returns when all are
+    // done. If tasks throw, the exception of the lowest task index is rethrown, so a failing
+    // loop reports the same error however the threads were timed.
+    void Run(std::size_t count, const std::function<void(std::size_t)>& task);
+
+private:
+    void Start(std::size_t workerCount);
+    void Stop();
+    void WorkerLoop(std::size_t slot);
+    void Drain(const std::function<void(std::size_t)>& task, std::size_t count);
+
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    std::uint64_t m_generation = 0;
+    std::size_t m_finished = 0;
+    bool m_stop = false;
+    const std::function<void(std::size_t)>* m_task = nullptr;
+    std::size_t m_count = 0;
+    std::atomic<std::size_t> m_next{0};
+    std::atomic<bool> m_running{false};
+
+    std::mutex m_errorMutex;
+    std::exception_ptr m_error;
+    std::size_t m_errorTask = 0;
+};
+
+} // namespace engine::ecs

@@ -1,0 +1,178 @@
+#pragma once
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/ecs/Archetype.h"
+#include "engine/ecs/ComponentType.h"
+#include "engine/ecs/Entity.h"
+#include "engine/ecs/JobSystem.h"
+#include "engine/ecs/LoopSignature.h"
+#include "engine/ecs/Storage.h"
+#include "engine/ecs/WriteOrder.h"
+
+namespace engine::ecs {
+
+// A filter over the world's entities: they must have every "All" type, none of the "None"
+// types and, if any are named, at least one "Any" type, and may be asked to carry one value of
+// a shared component. Disabled entities are skipped unless the query lists the Disabled marker
+// in All or Any.
+//
+// Enumeration order, fixed for a given state of the world: archetypes in the order the world
+// first created them, and within an archetype its rows in storage order. A new entity is
+// appended to the end of its archetype; an entity that leaves an archetype (destroyed, or its
+// component set changed) is replaced in its row by that archetype's last entity.
+//
+// Loop bodies name what they visit in their parameters: an optional leading Entity, then
+// references to data components (const for read-only), each of which the query lists in All.
+// While a loop runs, structural changes to the world are refused; values written into the
+// visited records take effect at once.
+class Query {
+public:
+    Query(Storage& storage, JobSystem& jobs) : m_storage(&storage), m_jobs(&jobs) {}
+
+    template <Component... Ts>
+    Query& All() { return AddTypes(m_all, {ComponentIdOf<Ts>()...}); }
+    template <Component... Ts>
+    Query& None() { return AddTypes(m_none, {ComponentIdOf<Ts>()...}); }
+    template <Component... Ts>
+    Query& Any() { return AddTypes(m_any, {ComponentIdOf<Ts>()...}); }
+    // Only entities whose shared component T equals value; replaces an earlier value of T.
+    template <SharedComponent T>
+    Query& WithShared(const T& value) {
+        const ComponentId id = SharedComponentIdOf<T>();
+        return SetShared(id, m_storage->InternShared(id, &value));
+    }
+
+    std::size_t Count() const;
+    bool IsEmpty() const;
+
+    // Visits the matching entities one after another, in enumeration order.
+    template <class F>
+    void ForEach(F&& body) {
+        Loop<false>(body, typename detail::LoopSignature<F>::Parameters{});
+    }
+
+    // Visits the matching entities on the world's worker threads. The body may write only the
+    // records it is handed, read anything, and append to write queues and command buffers,
+    // which then come out exactly as after ForEach.
+    template <class F>
+    void ForEachParallel(F&& body) {
+        Loop<true>(body, typename detail::LoopSignature<F>::Parameters{});
+    }
+
+private:
+    // Rows per task of a parallel loop: large enough that claiming a task costs nothing next to
+    // its work, small enough that a few thousand entities spread over the workers.
+    static constexpr std::size_t kRowsPerTask = 1024;
+
+    struct Task {
+        const Archetype* archetype;
+        std::size_t begin;
+        std::size_t end;
+        std::uint64_t keyOfRowZero;
+    };
+
+    struct IterationScope {
+        Storage& storage;
+        explicit IterationScope(Storage& s) : storage(s) { storage.BeginIteration(); }
+        ~IterationScope() { storage.EndIteration(); }
+        IterationScope(const IterationScope&) = delete;
+        IterationScope& operator=(const IterationScope&) = delete;
+    };
+
+    Query& AddTypes(std::vector<ComponentId>& set, std::initializer_list<ComponentId> ids);
+    Query& SetShared(ComponentId id, std::uint32_t value);
+    bool Matches(const Archetype& archetype) const;
+    void Refresh() const;
+    void RequireListed(const ComponentId* ids, std::size_t count) const;
+
+    template <bool Parallel, class F, class First, class... Rest>
+    void Loop(F& body, detail::TypeList<First, Rest...>) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<First>, Entity>) {
+            Run<Parallel, true, Rest...>(body);
+        } else {
+            Run<Parallel, false, First, Rest...>(body);
+        }
+    }
+    template <bool Parallel, class F>
+    void Loop(F& body, detail::TypeList<>) {
+        Run<Parallel, false>(body);
+    }
+
+    template <bool Parallel, bool WithEntity, class... Params, class F>
+    void Run(F& body) {
+        static_assert((std::is_lvalue_reference_v<Params> && ...),
+                      "loop parameters after the entity must be references to components");
+        static_assert((DataComponent<std::remove_cvref_t<Params>> && ...),
+                      "loop parameters must be data components; tags have no records to visit");
+        const std::array<ComponentId, sizeof...(Params)> ids{
+            ComponentIdOf<std::remove_cvref_t<Params>>()...};
+        RequireListed(ids.data(), ids.size());
+        Refresh();
+        const IterationScope scope(*m_storage);
+        using Rows = std::index_sequence_for<Params...>;
+        if constexpr (!Parallel) {
+            // By index: the body may look up archetypes, which can grow m_matches meanwhile.
+            for (std::size_t i = 0, count = m_matches.size(); i < count; ++i) {
+                VisitRows<false, WithEntity, Params...>(body, *m_matches[i], 0,
+                                                        m_matches[i]->Size(), 0, ids, Rows{});
+            }
+        } else {
+            std::vector<Task> tasks;
+            const std::uint64_t base = detail::ReserveWriteKeys(Count());
+            std::uint64_t ordinal = 0;
+            for (const Archetype* archetype : m_matches) {
+                const std::size_t size = archetype->Size();
+                for (std::size_t begin = 0; begin < size; begin += kRowsPerTask) {
+                    tasks.push_back({archetype, begin, std::min(size, begin + kRowsPerTask),
+                                     base + ordinal});
+                }
+                ordinal += size;
+            }
+            m_jobs->Run(tasks.size(), [&](std::size_t i) {
+                const Task& task = tasks[i];
+                VisitRows<true, WithEntity, Params...>(body, *task.archetype, task.begin, task.end,
+                                                       task.keyOfRowZero, ids, Rows{});
+            });
+        }
+    }
+
+    template <bool Parallel, bool WithEntity, class... Params, class F, std::size_t... I>
+    static void VisitRows(F& body, const Archetype& archetype, std::size_t begin, std::size_t end,
+                          std::uint64_t keyOfRowZero,
+                          const std::array<ComponentId, sizeof...(Params)>& ids,
+                          std::index_sequence<I...>) {
+        const std::tuple<std::remove_reference_t<Params>*...> columns{
+            static_cast<std::remove_reference_t<Params>*>(archetype.Column(ids[I]))...};
+        [[maybe_unused]] const Entity* entities = archetype.Entities();
+        for (std::size_t row = begin; row < end; ++row) {
+            if constexpr (Parallel) {
+                detail::t_loopKey = keyOfRowZero + row;
+            }
+            if constexpr (WithEntity) {
+                body(entities[row], std::get<I>(columns)[row]...);
+            } else {
+                body(std::get<I>(columns)[row]...);
+            }
+        }
+    }
+
+    Storage* m_storage;
+    JobSystem* m_jobs;
+    std::vector<ComponentId> m_all;
+    std::vector<ComponentId> m_none;
+    std::vector<ComponentId> m_any;
+    std::vector<std::pair<ComponentId, std::uint32_t>> m_shared;
+    bool m_listsDisabled = false;
+    mutable std::vector<const Archetype*> m_matches;
+    mutable std::size_t m_archetypesSeen = 0;
+};
+
+} // namespace engine::ecs

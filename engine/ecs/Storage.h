@@ -1,0 +1,80 @@
+#pragma once
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ecs/Archetype.h"
+#include "engine/ecs/ComponentType.h"
+#include "engine/ecs/Entity.h"
+
+namespace engine::ecs {
+
+// The untyped core of a world: entity slots, the archetypes in the order they were first
+// needed, the interned values of shared components, and the guard that refuses structural
+// changes while a query is being iterated. Components are passed as raw bytes.
+class Storage {
+public:
+    Storage();
+    Storage(const Storage&) = delete;
+    Storage& operator=(const Storage&) = delete;
+
+    Archetype& ArchetypeOf(std::vector<ComponentId> types);
+    Archetype& EmptyArchetype() const { return *m_archetypes.front(); }
+    std::size_t ArchetypeCount() const { return m_archetypes.size(); }
+    Archetype& ArchetypeAt(std::size_t i) const { return *m_archetypes[i]; }
+
+    Entity Create(Archetype& archetype);
+    void Destroy(Entity entity);
+    bool Exists(Entity entity) const;
+    std::size_t EntityCount() const { return m_liveCount; }
+
+    bool Has(Entity entity, ComponentId id) const;
+    // The entity's record of a data component, or nullptr when it has none (or is not live).
+    void* Find(Entity entity, ComponentId id) const;
+    // Adds the component (value nullptr means its default), or overwrites the value it has.
+    void Add(Entity entity, ComponentId id, const void* value);
+    // Returns whether the entity had the component.
+    bool Remove(Entity entity, ComponentId id);
+    void Set(Entity entity, ComponentId id, const void* value);
+
+    void SetShared(Entity entity, ComponentId id, const void* value);
+    const void* FindShared(Entity entity, ComponentId id) const;
+    std::uint32_t InternShared(ComponentId id, const void* value);
+    const void* SharedValueAt(ComponentId id, std::uint32_t index) const;
+    // Value indices carried by at least one live entity, ascending (first-seen order).
+    std::vector<std::uint32_t> SharedValuesInUse(ComponentId id) const;
+
+    void BeginIteration() { m_iterating.fetch_add(1, std::memory_order_relaxed); }
+    void EndIteration() { m_iterating.fetch_sub(1, std::memory_order_relaxed); }
+    bool IsIterating() const { return m_iterating.load(std::memory_order_relaxed) > 0; }
+
+    std::string Describe(Entity entity) const;
+
+private:
+    struct Slot {
+        Archetype* archetype = nullptr;
+        std::uint32_t row = 0;
+        std::int32_t version = 1;
+    };
+
+    const Slot& Live(Entity entity, const char* action) const;
+    void RequireNotIterating(const char* action) const;
+    Archetype& FindOrCreate(std::vector<ComponentId> types, std::vector<std::uint32_t> values);
+    Archetype& WithType(Archetype& from, ComponentId id, bool add, std::uint32_t value);
+    void Move(Entity entity, Archetype& to);
+
+    std::vector<Slot> m_slots;
+    std::vector<std::int32_t> m_freeIndices;
+    std::size_t m_liveCount = 0;
+    std::vector<std::unique_ptr<Archetype>> m_archetypes;
+    std::map<std::vector<std::uint64_t>, Archetype*> m_archetypeByKey;
+    // Per shared component id: its distinct values as raw bytes, in first-seen order.
+    std::map<ComponentId, std::vector<std::vector<std::byte>>> m_sharedValues;
+    std::atomic<int> m_iterating{0};
+};
+
+} // namespace engine::ecs

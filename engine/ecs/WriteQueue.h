@@ -1,0 +1,71 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/ecs/WriteOrder.h"
+
+namespace engine::ecs {
+
+// A queue that the per-entity loops of a system append to, also from worker threads, and that
+// the system drains on the main thread. Draining yields the elements in the order a serial run
+// of the same loops would have appended them, so results never depend on thread timing.
+// Appending is safe from the world's thread and its workers; draining only from the world's
+// thread while no parallel loop runs.
+template <class T>
+class WriteQueue {
+public:
+    WriteQueue() : m_segments(std::make_unique<std::array<Segment, detail::kMaxWriters>>()) {}
+
+    void Enqueue(T value) {
+        (*m_segments)[detail::t_writerSlot].entries.push_back(
+            {detail::NextWriteKey(), std::move(value)});
+    }
+
+    std::size_t Size() const {
+        std::size_t size = 0;
+        for (const Segment& segment : *m_segments) {
+            size += segment.entries.size();
+        }
+        return size;
+    }
+    bool IsEmpty() const { return Size() == 0; }
+
+    // Calls visit(value) for every element in order and empties the queue.
+    template <class Visit>
+    void Drain(Visit&& visit) {
+        detail::VisitInKeyOrder(*m_segments,
+                                [&](Segment&, Entry& entry) { visit(std::move(entry.value)); });
+        Clear();
+    }
+
+    std::vector<T> Drain() {
+        std::vector<T> values;
+        values.reserve(Size());
+        Drain([&](T&& value) { values.push_back(std::move(value)); });
+        return values;
+    }
+
+    void Clear() {
+        for (Segment& segment : *m_segments) {
+            segment.entries.clear();
+        }
+    }
+
+private:
+    struct Entry {
+        std::uint64_t key;
+        T value;
+    };
+    // Each thread's segment on its own cache line, so appends do not fight over one.
+    struct alignas(64) Segment {
+        std::vector<Entry> entries;
+    };
+
+    std::unique_ptr<std::array<Segment, detail::kMaxWriters>> m_segments;
+};
+
+} // namespace engine::ecs

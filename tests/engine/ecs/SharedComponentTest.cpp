@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "engine/ecs/World.h"
+#include "tests/engine/ecs/TestComponents.h"
+
+namespace ecs_test {
+namespace {
+
+using engine::ecs::Entity;
+using engine::ecs::World;
+using engine::ecs::WorldError;
+
+class SharedComponent : public ::testing::Test {
+protected:
+    Entity Enemy(SpriteSheet sheet) {
+        const Entity entity = world.Create(world.GetArchetype<Position, EnemyTag>());
+        world.SetShared(entity, sheet);
+        return entity;
+    }
+
+    std::vector<Entity> WithSheet(SpriteSheet sheet) {
+        std::vector<Entity> found;
+        auto query = world.CreateQuery().All<EnemyTag>().WithShared(sheet);
+        query.ForEach([&](Entity e) { found.push_back(e); });
+        return found;
+    }
+
+    World world{1};
+    const SpriteSheet walker{8, 0.5f};
+    const SpriteSheet flyer{4, 1.0f};
+    const SpriteSheet brute{6, 0.0f};
+};
+
+TEST_F(SharedComponent, ListsTheDistinctValuesInUseInFirstUseOrder) {
+    const Entity a = Enemy(flyer);
+    Enemy(walker);
+    Enemy(flyer);
+    EXPECT_EQ(world.SharedValues<SpriteSheet>(), (std::vector<SpriteSheet>{flyer, walker}));
+
+    world.Destroy(a);
+    EXPECT_EQ(world.SharedValues<SpriteSheet>(), (std::vector<SpriteSheet>{flyer, walker}));
+}
+
+TEST_F(SharedComponent, ValueThatNoEntityCarriesIsNotListed) {
+    const Entity a = Enemy(flyer);
+    Enemy(walker);
+    world.SetShared(a, brute);
+    EXPECT_EQ(world.SharedValues<SpriteSheet>(), (std::vector<SpriteSheet>{walker, brute}));
+    EXPECT_EQ(world.GetShared<SpriteSheet>(a), brute);
+}
+
+TEST_F(SharedComponent, QueryByValueFindsExactlyTheEntitiesSharingIt) {
+    const Entity w1 = Enemy(walker);
+    const Entity f1 = Enemy(flyer);
+    const Entity w2 = Enemy(walker);
+    EXPECT_EQ(WithSheet(walker), (std::vector<Entity>{w1, w2}));
+    EXPECT_EQ(WithSheet(flyer), (std::vector<Entity>{f1}));
+    EXPECT_TRUE(WithSheet(brute).empty());
+
+    EXPECT_TRUE(world.RemoveShared<SpriteSheet>(w1));
+    EXPECT_FALSE(world.HasShared<SpriteSheet>(w1));
+    EXPECT_THROW(world.GetShared<SpriteSheet>(w1), WorldError);
+    EXPECT_EQ(WithSheet(walker), (std::vector<Entity>{w2}));
+    EXPECT_EQ(world.Get<Position>(w1), (Position{}));  // its other components stay
+}
+
+TEST_F(SharedComponent, QueryCanBeRetargetedFromValueToValue) {
+    Enemy(walker);
+    Enemy(flyer);
+    Enemy(flyer);
+    auto query = world.CreateQuery().All<Position>();
+    std::vector<std::size_t> counts;
+    for (const SpriteSheet& sheet : world.SharedValues<SpriteSheet>()) {
+        counts.push_back(query.WithShared(sheet).Count());
+    }
+    EXPECT_EQ(counts, (std::vector<std::size_t>{1, 2}));
+}
+
+} // namespace
+} // namespace ecs_test
