@@ -1,0 +1,111 @@
+#include "tests/engine/core/EngineFixture.h"
+
+#include "engine/animation/AnimationError.h"
+#include "engine/animation/ParticleEffect.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine::testing {
+namespace {
+
+class ParticleEffectTest : public EngineTest {
+protected:
+    ParticleEffect& Make(ParticleEffectSettings settings) {
+        return CreateObject("effect").AddComponent<ParticleEffect>(settings);
+    }
+};
+
+TEST_F(ParticleEffectTest, BurstLivesItsLifetimeAndTheEffectEndsWithItsCycle) {
+    ParticleEffect& blast = Make({.duration = 1.0f, .emissionRate = 0, .burstCount = 5, .startLifetime = 0.5f});
+    blast.Play();
+    EXPECT_EQ(blast.ParticleCount(), 5);
+    Frames(1, 0.25f);
+    EXPECT_EQ(blast.ParticleCount(), 5);
+    Frames(1, 0.25f);
+    EXPECT_EQ(blast.ParticleCount(), 0) << "particles die when their age reaches their lifetime";
+    EXPECT_TRUE(blast.IsPlaying()) << "the cycle still runs";
+    Frames(2, 0.25f);
+    EXPECT_FALSE(blast.IsPlaying());
+    EXPECT_FALSE(blast.IsAlive());
+}
+
+TEST_F(ParticleEffectTest, RateEmitsOverTheCycleOnly) {
+    ParticleEffect& smoke = Make({.duration = 1.0f, .emissionRate = 10, .startLifetime = 5.0f});
+    smoke.Play();
+    Frames(4, 0.25f);
+    EXPECT_EQ(smoke.ParticleCount(), 10);
+    EXPECT_FALSE(smoke.IsEmitting());
+    EXPECT_TRUE(smoke.IsPlaying()) << "a non-looping effect plays until its last particle dies";
+    Frames(4, 0.25f);
+    EXPECT_EQ(smoke.ParticleCount(), 10);
+}
+
+TEST_F(ParticleEffectTest, LoopingEffectBurstsEveryCycleUntilStopped) {
+    ParticleEffect& sparks =
+        Make({.duration = 0.25f, .looping = true, .emissionRate = 0, .burstCount = 2, .startLifetime = 10.0f});
+    sparks.Play();
+    Frames(4, 0.25f);
+    EXPECT_EQ(sparks.ParticleCount(), 10);
+    Frames(1, 1.0f / 3.0f);
+    EXPECT_EQ(sparks.ParticleCount(), 12) << "a frame longer than a cycle still starts it once";
+
+    sparks.Stop();
+    Frames(4, 0.25f);
+    EXPECT_EQ(sparks.ParticleCount(), 12) << "stopping ends emission, the particles live on";
+    EXPECT_FALSE(sparks.IsPlaying());
+    EXPECT_TRUE(sparks.IsAlive());
+    sparks.Stop(ParticleStop::EmittingAndClear);
+    EXPECT_EQ(sparks.ParticleCount(), 0);
+    EXPECT_FALSE(sparks.IsAlive());
+}
+
+TEST_F(ParticleEffectTest, EmitWorksWhileStoppedUpToTheParticleLimit) {
+    ParticleEffect& effect = Make({.emissionRate = 0, .maxParticles = 4});
+    effect.Emit(3);
+    EXPECT_EQ(effect.ParticleCount(), 3);
+    EXPECT_FALSE(effect.IsPlaying());
+    EXPECT_TRUE(effect.IsAlive());
+    effect.Emit(3);
+    EXPECT_EQ(effect.ParticleCount(), 4);
+    EXPECT_THROW(effect.Emit(-1), AnimationError);
+}
+
+TEST_F(ParticleEffectTest, ParticlesStartAtTheEffectAndFlyAlongItsAxes) {
+    ParticleEffect& flash = Make({.emissionRate = 0, .startLifetime = 2.0f, .startVelocity = {0, 0, 1}});
+    Transform& transform = flash.GetTransform();
+    transform.SetPosition({1, 2, 3});
+    transform.SetLocalEulerAngles({0, 90, 0});
+    flash.Emit(1);
+    transform.SetPosition({0, 0, 0});
+    Frames(2, 0.25f);
+    const Particle& particle = flash.Particles().front();
+    EXPECT_NEAR(particle.position.x, 1.5f, 1e-5f) << "world space: the effect moving away leaves it behind";
+    EXPECT_NEAR(particle.position.y, 2.0f, 1e-5f);
+    EXPECT_NEAR(particle.position.z, 3.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(particle.age, 0.5f);
+}
+
+TEST_F(ParticleEffectTest, PooledEffectPlaysWhenSwitchedOnAndForgetsItsParticlesWhenOff) {
+    ParticleEffect& explosion = Make({.emissionRate = 0, .burstCount = 8, .playOnEnable = true});
+    EXPECT_EQ(explosion.ParticleCount(), 8);
+    explosion.Object().SetActive(false);
+    EXPECT_FALSE(explosion.IsAlive());
+    explosion.Object().SetActive(true);
+    EXPECT_EQ(explosion.ParticleCount(), 8);
+}
+
+TEST_F(ParticleEffectTest, SettingsThatCannotPlayAreRefused) {
+    const ParticleEffectSettings cases[] = {
+        {.duration = 0},
+        {.emissionRate = -1},
+        {.burstCount = -1},
+        {.startLifetime = 0},
+        {.maxParticles = -1},
+    };
+    for (const ParticleEffectSettings& settings : cases) {
+        EXPECT_THROW(Make(settings), AnimationError);
+    }
+}
+
+} // namespace
+} // namespace engine::testing
