@@ -1,0 +1,125 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderBackend.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+namespace {
+
+Renderer*& CurrentRenderer() {
+    static Renderer* current = nullptr;
+    return current;
+}
+
+} // namespace
+
+Renderer::Renderer(Engine& engine, RenderBackend& backend) : m_engine(engine), m_backend(backend) {
+    if (CurrentRenderer() != nullptr) {
+        throw std::logic_error("only one renderer may exist at a time");
+    }
+    CurrentRenderer() = this;
+    m_engine.SetDrawPass([this] { DrawFrame(); });
+}
+
+Renderer::~Renderer() {
+    if (Engine::HasCurrent() && &Engine::Current() == &m_engine) {
+        m_engine.SetDrawPass({});
+    }
+    CurrentRenderer() = nullptr;
+}
+
+Renderer& Renderer::Current() {
+    if (CurrentRenderer() == nullptr) {
+        throw std::logic_error("no renderer is running");
+    }
+    return *CurrentRenderer();
+}
+
+bool Renderer::HasCurrent() { return CurrentRenderer() != nullptr; }
+
+void Renderer::Queue(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material, int layer,
+                     const Camera* camera, std::span<const glm::mat4> matrices, const MaterialPropertyBlock* properties) {
+    const MaterialPropertyBlock* copied = nullptr;
+    if (properties != nullptr) {
+        if (m_queuedBlocksUsed == m_queuedBlocks.size()) {
+            m_queuedBlocks.push_back(std::make_unique<MaterialPropertyBlock>());
+        }
+        // Assigning into a block used before reuses its storage.
+        MaterialPropertyBlock& block = *m_queuedBlocks[m_queuedBlocksUsed++];
+        block = *properties;
+        copied = &block;
+    }
+    m_queued.push_back({std::move(mesh), std::move(material), layer, camera == nullptr,
+                        camera != nullptr ? RefTo(*camera) : Ref<const Camera>(), m_queuedMatrices.size(),
+                        matrices.size(), copied});
+    m_queuedMatrices.insert(m_queuedMatrices.end(), matrices.begin(), matrices.end());
+}
+
+void Renderer::DrawFrame() {
+    m_cameras.assign(Camera::Enabled().begin(), Camera::Enabled().end());
+    std::stable_sort(m_cameras.begin(), m_cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    // World matrices once per frame, however many cameras look.
+    m_rendererMatrices.clear();
+    for (const MeshRenderer* renderer : MeshRenderer::Enabled()) {
+        m_rendererMatrices.push_back(renderer->GetTransform().LocalToWorld());
+    }
+    // A failing backend loses the picture of one frame, not the game: the frame goes on, as it
+    // does for a failing component hook.
+    try {
+        m_backend.BeginFrame();
+        for (const Camera* camera : m_cameras) {
+            m_cameraDraws.clear();
+            CollectRendererDraws(*camera);
+            CollectQueuedDraws(*camera);
+            m_backend.DrawCamera(*camera, m_cameraDraws);
+        }
+        m_backend.EndFrame();
+    } catch (const std::exception& error) {
+        Log::Error(std::string("drawing the frame failed: ") + error.what());
+    }
+    m_cameraDraws.clear();
+    ForgetQueuedDraws();
+}
+
+void Renderer::CollectRendererDraws(const Camera& camera) {
+    // The list cannot change while drawing (backends do not touch the scene); the bound only
+    // keeps the matrices and the renderers from ever falling out of step.
+    const std::vector<MeshRenderer*>& renderers = MeshRenderer::Enabled();
+    const std::size_t count = std::min(renderers.size(), m_rendererMatrices.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const MeshRenderer& renderer = *renderers[i];
+        const int layer = renderer.Object().Layer();
+        if (renderer.Mesh() != nullptr && renderer.Material() != nullptr && camera.Shows(layer)) {
+            m_cameraDraws.push_back(
+                {renderer.Mesh(), renderer.Material(), layer, std::span<const glm::mat4>(&m_rendererMatrices[i], 1), nullptr});
+        }
+    }
+}
+
+void Renderer::CollectQueuedDraws(const Camera& camera) {
+    const Ref<const Camera> self = RefTo(camera);
+    for (const QueuedDraw& draw : m_queued) {
+        if (camera.Shows(draw.layer) && (draw.forEveryCamera || draw.camera == self)) {
+            m_cameraDraws.push_back({draw.mesh, draw.material, draw.layer,
+                                     std::span<const glm::mat4>(m_queuedMatrices).subspan(draw.firstMatrix, draw.matrixCount),
+                                     draw.properties});
+        }
+    }
+}
+
+void Renderer::ForgetQueuedDraws() {
+    m_queued.clear();
+    m_queuedMatrices.clear();
+    m_queuedBlocksUsed = 0;
+}
+
+} // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "engine/render/DrawCall.h"
+#include "engine/render/MaterialPropertyBlock.h"
+
+#include <glm/mat4x4.hpp>
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Engine;
+class RenderBackend;
+
+// The frame's draw pass. It gathers the mesh renderers of active objects and the draws issued
+// through Graphics during the frame, and hands each enabled camera, in increasing depth, the
+// draws on the layers it shows. Draws issued through Graphics are drawn once, in the frame they
+// were issued in (or the next, if issued after drawing), then forgotten.
+//
+// One renderer exists at a time, reachable as Renderer::Current(); it installs itself as the
+// engine's draw pass and must be destroyed before the engine and the backend.
+class Renderer {
+public:
+    Renderer(Engine& engine, RenderBackend& backend);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    static Renderer& Current();
+    static bool HasCurrent();
+
+    RenderBackend& Backend() const { return m_backend; }
+
+    // Keeps a copy of the matrices and the property block until the draw pass. Graphics checks
+    // the arguments; this trusts them. A null camera means every camera.
+    void Queue(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material, int layer,
+               const Camera* camera, std::span<const glm::mat4> matrices, const MaterialPropertyBlock* properties);
+
+    void DrawFrame();
+
+private:
+    struct QueuedDraw {
+        std::shared_ptr<const Mesh> mesh;
+        std::shared_ptr<const Material> material;
+        int layer;
+        bool forEveryCamera;
+        Ref<const Camera> camera;
+        std::size_t firstMatrix;
+        std::size_t matrixCount;
+        const MaterialPropertyBlock* properties;
+    };
+    void CollectRendererDraws(const Camera& camera);
+    void CollectQueuedDraws(const Camera& camera);
+    void ForgetQueuedDraws();
+
+    Engine& m_engine;
+    RenderBackend& m_backend;
+
+    // The frame's queued draws. Matrices and property blocks are copied into storage that keeps
+    // its capacity from frame to frame, so a steady stream of draws allocates nothing.
+    std::vector<QueuedDraw> m_queued;
+    std::vector<glm::mat4> m_queuedMatrices;
+    std::vector<std::unique_ptr<MaterialPropertyBlock>> m_queuedBlocks;
+    std::size_t m_queuedBlocksUsed = 0;
+
+    // Rebuilt every frame, kept for their capacity.
+    std::vector<Camera*> m_cameras;
+    std::vector<glm::mat4> m_rendererMatrices;
+    std::vector<DrawCall> m_cameraDraws;
+};
+
+} // namespace engine
