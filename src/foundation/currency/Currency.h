@@ -1,0 +1,7 @@
+#pragma once
+
+namespace bridgehold {
+
+enum class Currency { Gold = 0, Premium = 1 };
+
+} // namespace bridgehold

@@ -1,0 +1,58 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Task.h"
+
+namespace bridgehold {
+
+// The root every scene manager shares, so that code can treat them alike without knowing T.
+// C++ cannot give a plain class and a class template the same name, hence the Base suffix.
+// Its three operations are the engine's own hooks: Awake on creation, Start before the first
+// frame, OnDestroy on destruction; they do nothing at this level.
+class SceneSingletonBase : public engine::Component {};
+
+// A manager that lives on a scene object of the gameplay scene and is reached as T::Instance().
+//
+// The slot is a weak handle rather than a pointer: a manager destroyed with its scene (or with a
+// test's engine) must read as not initialized, and never leave a dangling pointer behind.
+template <class T>
+class SceneSingleton : public SceneSingletonBase {
+public:
+    // The registered instance. A destroyed manager is still returned until the engine frees it at
+    // the end of its frame; after that it is null.
+    static T* Instance() { return s_instance.Get(); }
+
+    // A manager counts as destroyed from the moment it or its scene object is destroyed, not
+    // only once the engine tears it down at the end of the frame.
+    static bool Initialized() {
+        const T* instance = s_instance.Get();
+        return instance != nullptr && !instance->IsDestroyed() && !instance->Object().IsDestroyed();
+    }
+    static bool NotInitialized() { return !Initialized(); }
+
+    // Costs no frame when the manager is already registered, so the start-up chains of the
+    // managers present in the scene run through in the frame they begin.
+    static engine::Task WaitUntillInitialized() {
+        co_await engine::WaitUntil([] { return Initialized(); });
+    }
+
+protected:
+    virtual void OnAwake() {}
+    virtual engine::Task OnStart() { co_return; }
+    virtual void OnFinalize() {}
+
+    // A later instance replaces an earlier one: the last one created wins.
+    void Awake() final {
+        s_instance = engine::RefTo(static_cast<T&>(*this));
+        OnAwake();
+    }
+    void Start() final { StartTask(OnStart()); }
+    // The registration stays; Initialized turns false because the instance is destroyed.
+    void OnDestroy() final { OnFinalize(); }
+
+private:
+    inline static engine::Ref<T> s_instance;
+};
+
+} // namespace bridgehold
