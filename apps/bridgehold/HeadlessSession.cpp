@@ -1,5 +1,6 @@
 #include "apps/bridgehold/HeadlessSession.h"
 
+#include "apps/bridgehold/InputCommands.h"
 #include "apps/bridgehold/Numbers.h"
 #include "apps/bridgehold/StateReport.h"
 #include "engine/core/Application.h"
@@ -42,7 +43,12 @@ std::string Trimmed(std::string_view text) {
 
 } // namespace
 
-HeadlessSession::HeadlessSession() { RegisterBuiltIns(); }
+HeadlessSession::HeadlessSession(FrameRunner runFrame) : m_runFrame(std::move(runFrame)) {
+    if (!m_runFrame) {
+        m_runFrame = [](float deltaSeconds) { engine::Engine::Current().Frame(deltaSeconds); };
+    }
+    RegisterBuiltIns();
+}
 
 bool HeadlessSession::IsSkipped(std::string_view line) {
     const std::string trimmed = Trimmed(line);
@@ -50,9 +56,8 @@ bool HeadlessSession::IsSkipped(std::string_view line) {
 }
 
 void HeadlessSession::RunFrames(long long count) {
-    auto& engine = engine::Engine::Current();
     for (long long i = 0; i < count; ++i) {
-        engine.Frame(kFrameSeconds);
+        m_runFrame(kFrameSeconds);
     }
 }
 
@@ -61,7 +66,7 @@ void HeadlessSession::Register(std::string name, std::size_t argumentCount, Hand
 }
 
 void HeadlessSession::RegisterBuiltIns() {
-    Register("frames", 1, [](const Arguments& args, nlohmann::ordered_json& reply) {
+    Register("frames", 1, [this](const Arguments& args, nlohmann::ordered_json& reply) {
         const auto count = ParseWhole(args[0], 0, kMostFramesPerCommand);
         if (!count) {
             throw CommandError("frames: expected a whole number from 0 to " + std::to_string(kMostFramesPerCommand) +
@@ -70,7 +75,7 @@ void HeadlessSession::RegisterBuiltIns() {
         RunFrames(*count);
         reply["frame"] = engine::Time::FrameCount();
     });
-    Register("seconds", 1, [](const Arguments& args, nlohmann::ordered_json& reply) {
+    Register("seconds", 1, [this](const Arguments& args, nlohmann::ordered_json& reply) {
         const auto seconds = ParseReal(args[0], 0, kMostSecondsPerCommand);
         if (!seconds) {
             throw CommandError("seconds: expected a number of seconds from 0 to " +
@@ -100,6 +105,7 @@ void HeadlessSession::RegisterBuiltIns() {
         throw CommandError("screenshot: only the window build can take screenshots");
     });
     Register("quit", 0, [](const Arguments&, nlohmann::ordered_json&) {});
+    RegisterInputCommands(*this);
 }
 
 HeadlessSession::Outcome HeadlessSession::Execute(std::string_view line) {

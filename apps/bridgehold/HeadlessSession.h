@@ -26,7 +26,10 @@ public:
     // Fills the reply's fields beside "ok"; throws CommandError when the command fails.
     using Handler = std::function<void(const Arguments&, nlohmann::ordered_json& reply)>;
 
-    HeadlessSession();
+    using FrameRunner = std::function<void(float deltaSeconds)>;
+
+    // Each frame goes through runFrame; by default straight to the current engine.
+    explicit HeadlessSession(FrameRunner runFrame = {});
 
     void Register(std::string name, std::size_t argumentCount, Handler handler);
 
@@ -41,7 +44,7 @@ public:
     int Run(std::istream& in, std::ostream& out, bool strict);
 
     static bool IsSkipped(std::string_view line);
-    static void RunFrames(long long count);
+    void RunFrames(long long count);
 
 private:
     struct Command {
@@ -50,6 +53,7 @@ private:
     };
     void RegisterBuiltIns();
 
+    FrameRunner m_runFrame;
     std::map<std::string, Command, std::less<>> m_commands;
 };
 

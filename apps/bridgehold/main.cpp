@@ -1,7 +1,10 @@
 #include "apps/bridgehold/CommandLine.h"
 #include "apps/bridgehold/HeadlessSession.h"
+#include "apps/bridgehold/Runtime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/NullRenderBackend.h"
+#include "scenes/Scenes.h"
 
 #include <fstream>
 #include <iostream>
@@ -26,8 +29,10 @@ int main(int argc, char** argv) {
     if (options.dataDir) {
         config.dataFolder = *options.dataDir;
     }
-    engine::Engine engine(config);
-    HeadlessSession session;
+    Runtime runtime(config, std::make_unique<engine::NullRenderBackend>());
+    scenes::RegisterScenes();
+    scenes::StartGame();
+    HeadlessSession session([&runtime](float deltaSeconds) { runtime.Frame(deltaSeconds); });
 
     if (options.script) {
         std::ifstream script(*options.script);

@@ -35,5 +35,14 @@ TEST(ProtocolScenario, GarbageInputNeverCrashesIt) {
     EXPECT_EQ(run.replies[3]["state"]["frame"], 1);
 }
 
+TEST(ProtocolScenario, PressingAButtonThatDoesNotExistAnswersAnError) {
+    const RunResult run = RunBridgehold("press NoSuchButton\nstate\n");
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.replies.size(), 2u);
+    EXPECT_EQ(run.replies[0]["ok"], false);
+    EXPECT_EQ(run.replies[0]["error"], "press: there is no button named 'NoSuchButton'");
+    EXPECT_EQ(run.replies[1]["ok"], true) << "the run goes on";
+}
+
 } // namespace
 } // namespace bridgehold::scenarios

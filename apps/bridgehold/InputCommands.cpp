@@ -1,0 +1,82 @@
+#include "apps/bridgehold/InputCommands.h"
+
+#include "apps/bridgehold/HeadlessSession.h"
+#include "apps/bridgehold/Numbers.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Screen.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <memory>
+
+namespace bridgehold {
+namespace {
+
+using Arguments = HeadlessSession::Arguments;
+
+glm::vec2 ScreenPoint(const std::string& command, const Arguments& args) {
+    const glm::vec2 size = engine::Screen::Size();
+    const auto x = ParseReal(args[0], 0, size.x);
+    const auto y = ParseReal(args[1], 0, size.y);
+    if (!x || !y) {
+        throw CommandError(command + ": expected a screen point, X from 0 to " + std::to_string(int(size.x)) +
+                           " and Y from 0 to " + std::to_string(int(size.y)) + ", got '" + args[0] + "' '" + args[1] +
+                           "'");
+    }
+    return {static_cast<float>(*x), static_cast<float>(*y)};
+}
+
+void Press(const std::string& name) {
+    std::vector<engine::Button*> named;
+    for (engine::SceneObject* object : engine::Engine::Current().Objects()) {
+        if (object->IsDestroyed() || object->Name() != name) {
+            continue;
+        }
+        if (auto* button = object->GetComponent<engine::Button>()) {
+            named.push_back(button);
+        }
+    }
+    if (named.empty()) {
+        throw CommandError("press: there is no button named '" + name + "'");
+    }
+    // Several objects may share a name (copies of one template); the one that can be used wins.
+    for (engine::Button* button : named) {
+        if (button->IsInteractable()) {
+            button->Click();
+            return;
+        }
+    }
+    const bool shown = std::any_of(named.begin(), named.end(), [](const engine::Button* button) {
+        return button->Object().ActiveInHierarchy() && button->Enabled();
+    });
+    throw CommandError("press: button '" + name + (shown ? "' is not interactable" : "' is hidden"));
+}
+
+} // namespace
+
+void RegisterInputCommands(HeadlessSession& session) {
+    auto input = std::make_shared<engine::Input>();
+    session.Register("down", 2, [input](const Arguments& args, nlohmann::ordered_json&) {
+        input->Down(ScreenPoint("down", args));
+    });
+    session.Register("move", 2, [input](const Arguments& args, nlohmann::ordered_json&) {
+        input->Move(ScreenPoint("move", args));
+    });
+    session.Register("up", 2, [input](const Arguments& args, nlohmann::ordered_json&) {
+        input->Up(ScreenPoint("up", args));
+    });
+    session.Register("tap", 2, [input](const Arguments& args, nlohmann::ordered_json&) {
+        const glm::vec2 point = ScreenPoint("tap", args);
+        if (input->FindFinger(0) != nullptr) {
+            throw CommandError("tap: the finger is already down; lift it with 'up' first");
+        }
+        input->Down(point);
+        input->Up(point);
+    });
+    session.Register("press", 1, [](const Arguments& args, nlohmann::ordered_json&) { Press(args[0]); });
+}
+
+} // namespace bridgehold

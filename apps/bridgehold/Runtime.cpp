@@ -1,0 +1,20 @@
+#include "apps/bridgehold/Runtime.h"
+
+#include "engine/core/Time.h"
+
+namespace bridgehold {
+
+Runtime::Runtime(engine::EngineConfig config, std::unique_ptr<engine::RenderBackend> backend)
+    : m_engine(config), m_backend(std::move(backend)), m_renderer(m_engine, *m_backend),
+      m_services(engine::Services::Local(
+          config.dataFolder, engine::ServiceSettings::Load(config.dataFolder / engine::Services::kSettingsFile))) {}
+
+Runtime::~Runtime() = default;
+
+void Runtime::Frame(float deltaSeconds) {
+    m_engine.Frame(deltaSeconds);
+    // Service callbacks (an ad finishing, a fetch arriving) land between frames, on real time.
+    m_services.Update(engine::Time::UnscaledDeltaTime());
+}
+
+} // namespace bridgehold

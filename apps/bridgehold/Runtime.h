@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Engine.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/services/Services.h"
+
+#include <memory>
+
+namespace bridgehold {
+
+// Everything one run of the game owns beneath the game itself: the engine, the renderer with its
+// backend, and the outside services. Front ends advance it a frame at a time.
+class Runtime {
+public:
+    Runtime(engine::EngineConfig config, std::unique_ptr<engine::RenderBackend> backend);
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    ~Runtime();
+
+    void Frame(float deltaSeconds);
+
+    engine::Engine& Engine() { return m_engine; }
+    engine::RenderBackend& Backend() { return *m_backend; }
+    engine::Services& Services() { return m_services; }
+
+private:
+    engine::Engine m_engine;
+    std::unique_ptr<engine::RenderBackend> m_backend;
+    engine::Renderer m_renderer;
+    engine::Services m_services;
+};
+
+} // namespace bridgehold

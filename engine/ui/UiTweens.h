@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/tween/Tween.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+namespace engine {
+
+class Graphic;
+class Image;
+class RectTransform;
+
+// Tweens of widgets on the engine's tween manager. Each is tagged with its component and guarded
+// by it: once the widget is gone the tween stops without writing to it.
+Tween TweenColor(Graphic& graphic, const glm::vec4& end, float duration);
+Tween TweenFill(Image& image, float end, float duration);
+Tween TweenAnchoredPosition(RectTransform& rect, const glm::vec2& end, float duration);
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#include "scenes/GameplayScene.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "scenes/UiBuild.h"
+#include "src/foundation/currency/ResourceManager.h"
+#include "src/foundation/currency/ResourceView.h"
+
+namespace bridgehold::scenes {
+namespace {
+
+constexpr glm::vec4 kTopBarColor{0.08f, 0.10f, 0.16f, 0.85f};
+constexpr glm::vec4 kGoldColor{1.0f, 0.84f, 0.25f, 1};
+constexpr glm::vec4 kPremiumColor{0.55f, 0.85f, 1.0f, 1};
+
+void BuildManagers() {
+    engine::SceneObject& managers = engine::CreateObject("Managers");
+    engine::CreateObject("ResourceManager", &managers).AddComponent<ResourceManager>();
+}
+
+void AddBalance(engine::SceneObject& bar, const std::string& name, Currency currency, float x, glm::vec4 color,
+                const std::string& icon) {
+    engine::SceneObject& slot = MakeBox(name, bar, {0, 0.5f}, {0, 0.5f}, {x, 0}, {360, 110});
+    engine::SceneObject& iconBox = MakeBox(name + "Icon", slot, {0, 0.5f}, {0, 0.5f}, {0, 0}, {90, 90});
+    AddImage(iconBox, icon, {1, 1, 1, 1});
+    engine::SceneObject& valueBox = MakeBox(name + "Value", slot, {0, 0.5f}, {0, 0.5f}, {110, 0}, {250, 90});
+    auto& value = AddText(valueBox, "", 56, color);
+    value.SetAlignment(engine::TextAlignment::MiddleLeft);
+    auto& view = slot.AddComponent<ResourceView>();
+    view.m_currency = currency;
+    view.m_resourceValue = engine::RefTo(value);
+}
+
+void BuildHud() {
+    engine::SceneObject& canvas = MakeCanvas("HudCanvas", 10);
+    engine::SceneObject& bar = MakeBox("TopBar", canvas, {0.5f, 1}, {0.5f, 1}, {0, 0}, {1080, 150});
+    AddImage(bar, "", kTopBarColor);
+    AddBalance(bar, "Gold", Currency::Gold, 40, kGoldColor, "icon_gold");
+    AddBalance(bar, "Premium", Currency::Premium, 560, kPremiumColor, "icon_premium");
+}
+
+} // namespace
+
+engine::SceneRecipe GameplaySceneRecipe() { return engine::SceneRecipe{{BuildManagers, BuildHud}}; }
+
+} // namespace bridgehold::scenes

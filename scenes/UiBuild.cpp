@@ -1,0 +1,57 @@
+#include "scenes/UiBuild.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace bridgehold::scenes {
+
+engine::SceneObject& MakeCanvas(const std::string& name, int sortingOrder) {
+    engine::SceneObject& canvas = engine::CreateObject(name);
+    canvas.AddComponent<engine::RectTransform>();
+    canvas.AddComponent<engine::Canvas>().SetSortingOrder(sortingOrder);
+    // Portrait phones differ mostly in height, so the layout follows the width.
+    canvas.AddComponent<engine::CanvasScaler>().SetMatchWidthOrHeight(0);
+    return canvas;
+}
+
+engine::SceneObject& MakeBox(const std::string& name, engine::SceneObject& parent, glm::vec2 anchor, glm::vec2 pivot,
+                             glm::vec2 position, glm::vec2 size) {
+    engine::SceneObject& box = engine::CreateObject(name, &parent);
+    auto& rect = box.AddComponent<engine::RectTransform>();
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetPivot(pivot);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return box;
+}
+
+engine::SceneObject& MakeFill(const std::string& name, engine::SceneObject& parent) {
+    engine::SceneObject& box = engine::CreateObject(name, &parent);
+    auto& rect = box.AddComponent<engine::RectTransform>();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    return box;
+}
+
+engine::Image& AddImage(engine::SceneObject& box, const std::string& sprite, glm::vec4 color) {
+    auto& image = box.AddComponent<engine::Image>();
+    image.SetSprite(sprite);
+    image.SetColor(color);
+    return image;
+}
+
+engine::Text& AddText(engine::SceneObject& box, const std::string& text, int fontSize, glm::vec4 color) {
+    auto& label = box.AddComponent<engine::Text>();
+    label.SetText(text);
+    label.SetFontSize(fontSize);
+    label.SetColor(color);
+    return label;
+}
+
+} // namespace bridgehold::scenes

@@ -1,0 +1,27 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <string>
+
+namespace engine {
+class Image;
+class SceneObject;
+class Text;
+} // namespace engine
+
+namespace bridgehold::scenes {
+
+// Small builders for the widgets the scenes lay out by hand.
+
+// A screen-space canvas scaled to the logical screen.
+engine::SceneObject& MakeCanvas(const std::string& name, int sortingOrder);
+// A child box placed by anchors (0..1 of the parent), pivot, position and size in canvas units.
+engine::SceneObject& MakeBox(const std::string& name, engine::SceneObject& parent, glm::vec2 anchor, glm::vec2 pivot,
+                             glm::vec2 position, glm::vec2 size);
+// A box that fills its parent.
+engine::SceneObject& MakeFill(const std::string& name, engine::SceneObject& parent);
+engine::Image& AddImage(engine::SceneObject& box, const std::string& sprite, glm::vec4 color);
+engine::Text& AddText(engine::SceneObject& box, const std::string& text, int fontSize, glm::vec4 color);
+
+} // namespace bridgehold::scenes

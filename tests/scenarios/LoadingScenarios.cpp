@@ -1,0 +1,26 @@
+#include "Bridgehold.h"
+
+#include <gtest/gtest.h>
+
+namespace bridgehold::scenarios {
+namespace {
+
+TEST(LoadingScenario, TheLoadingSceneBringsUpTheGameplaySceneWithTheStartingWallet) {
+    const RunResult run = RunBridgehold("frames 1\nstate\nseconds 6\nstate\n", {"--strict"});
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.replies.size(), 4u);
+    const auto& first = run.replies[1]["state"];
+    EXPECT_EQ(first["scenes"], nlohmann::json::array({"Loading"}));
+    EXPECT_EQ(first["activeScene"], "Loading");
+    EXPECT_FALSE(first.contains("gold")) << "no wallet before the gameplay scene";
+
+    const auto& loaded = run.replies[3]["state"];
+    EXPECT_EQ(loaded["scenes"], nlohmann::json::array({"Loading", "Gameplay"}));
+    EXPECT_EQ(loaded["activeScene"], "Gameplay");
+    // The starting wallet of the shipped Settings table.
+    EXPECT_EQ(loaded["gold"], 150);
+    EXPECT_EQ(loaded["premium"], 10);
+}
+
+} // namespace
+} // namespace bridgehold::scenarios
