@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <cstdio>
 
 namespace bridgehold {
@@ -45,37 +46,47 @@ void CheckDigits(int numberOfDigits) {
     }
 }
 
-} // namespace
+// The suffix group of a value and the digits shown after the point, or none for a value shown
+// without a suffix (below a thousand, zero, negative or not finite).
+struct SuffixPlace {
+    int group;
+    int digits;
+};
 
-std::string NumberFormater::GetText(double value) {
+std::optional<SuffixPlace> SuffixGroup(double value) {
     if (!std::isfinite(value) || value <= 0) {
-        return WithoutDigits(value);
+        return std::nullopt;
     }
     const int a = static_cast<int>(std::trunc(std::log10(value)));
     if (a < 3) {
+        return std::nullopt;
+    }
+    return SuffixPlace{a / 3, 2 - a % 3};
+}
+
+} // namespace
+
+std::string NumberFormater::GetText(double value) {
+    const auto group = SuffixGroup(value);
+    if (!group) {
         return WithoutDigits(value);
     }
     if (value >= kPastLastSuffix) {
         return WithoutDigits(value / kLastGroupPower) + std::string(m_sufixes[kLastGroup]);
     }
-    const int g = a / 3;
-    const int d = 2 - a % 3;
+    const auto [g, d] = *group;
     return WithDigits(value / std::pow(10.0, 3 * g), d) + std::string(m_sufixes[static_cast<std::size_t>(g)]);
 }
 
 std::string NumberFormater::GetGoldRoundedDown(double value) {
-    if (!std::isfinite(value) || value <= 0) {
-        return WithoutDigits(value);
-    }
-    const int a = static_cast<int>(std::trunc(std::log10(value)));
-    if (a < 3) {
+    const auto group = SuffixGroup(value);
+    if (!group) {
         return WithoutDigits(value);
     }
     if (value >= kPastLastSuffix) {
         return WithoutDigits(std::floor(value / kLastGroupPower)) + std::string(m_sufixes[kLastGroup]);
     }
-    const int g = a / 3;
-    const int d = 2 - a % 3;
+    const auto [g, d] = *group;
     const double b = std::floor(value / std::pow(10.0, 3 * g - d));
     return WithDigits(b / std::pow(10.0, d), d) + std::string(m_sufixes[static_cast<std::size_t>(g)]);
 }
