@@ -4,8 +4,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/UiBuild.h"
+#include "scenes/templates/TowerTemplates.h"
+#include "src/combat/CombatWorld.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/foundation/currency/ResourceView.h"
+#include "src/towers/TowerImportManager.h"
+#include "src/towers/TowerManager.h"
 
 namespace bridgehold::scenes {
 namespace {
@@ -17,6 +21,9 @@ constexpr glm::vec4 kPremiumColor{0.55f, 0.85f, 1.0f, 1};
 void BuildManagers() {
     engine::SceneObject& managers = engine::CreateObject("Managers");
     engine::CreateObject("ResourceManager", &managers).AddComponent<ResourceManager>();
+    engine::CreateObject("CombatWorld", &managers).AddComponent<CombatWorld>();
+    engine::CreateObject("TowerImportManager", &managers).AddComponent<TowerImportManager>();
+    engine::CreateObject("TowerManager", &managers).AddComponent<TowerManager>().SetTowerTemplates(TowerTemplateNames());
 }
 
 void AddBalance(engine::SceneObject& bar, const std::string& name, Currency currency, float x, glm::vec4 color,

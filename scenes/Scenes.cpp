@@ -3,11 +3,13 @@
 #include "engine/core/Engine.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/templates/TowerTemplates.h"
 #include "src/foundation/lifecycle/LoadingScript.h"
 
 namespace bridgehold::scenes {
 
 void RegisterScenes() {
+    RegisterTowerTemplates();
     auto& scenes = engine::Engine::Current().Scenes();
     scenes.Register(LoadingScript::kLoadingScene, LoadingSceneRecipe());
     scenes.Register(LoadingScript::kGameplayScene, GameplaySceneRecipe());

@@ -1,0 +1,278 @@
+#include "scenes/templates/TowerTemplates.h"
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/ParticleEffect.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilders.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ShaderNames.h"
+#include "src/towers/Mortar.h"
+#include "src/towers/Tesla.h"
+#include "src/towers/TowerHealthView.h"
+#include "src/towers/TowerTypeHelper.h"
+#include "src/towers/TowerVisualEffects.h"
+#include "src/towers/Turret.h"
+#include "src/towers/Wall.h"
+
+#include <glm/vec4.hpp>
+
+#include <memory>
+
+namespace bridgehold::scenes {
+namespace {
+
+constexpr int kLevels = 10;
+constexpr int kCylinderSegments = 16;
+
+struct Look {
+    glm::vec4 color;
+    float size; // grows by a tenth per level
+};
+
+Look LookOf(TowerType type, int level) {
+    const float shade = 0.55f + 0.045f * static_cast<float>(level);
+    glm::vec4 color{0.6f, 0.6f, 0.6f, 1};
+    switch (type) {
+    case TowerType::Wall:
+        color = {0.55f * shade, 0.6f * shade, 0.7f * shade, 1};
+        break;
+    case TowerType::Turret:
+        color = {0.9f * shade, 0.55f * shade, 0.2f * shade, 1};
+        break;
+    case TowerType::Mortar:
+        color = {0.35f * shade, 0.65f * shade, 0.3f * shade, 1};
+        break;
+    case TowerType::Tesla:
+        color = {0.35f * shade, 0.5f * shade, 1.0f * shade, 1};
+        break;
+    }
+    return {color, 1 + 0.1f * static_cast<float>(level)};
+}
+
+std::shared_ptr<engine::Material> LitMaterial(glm::vec4 color) {
+    auto material = std::make_shared<engine::Material>(engine::ShaderNames::kLit);
+    material->SetColor(color);
+    return material;
+}
+
+engine::SceneObject& AddPart(engine::SceneObject& parent, const char* name, std::shared_ptr<const engine::Mesh> mesh,
+                             std::shared_ptr<engine::Material> material, glm::vec3 position) {
+    engine::SceneObject& part = engine::CreateObject(name, &parent);
+    part.GetTransform().SetLocalPosition(position);
+    part.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
+    return part;
+}
+
+engine::ParticleEffect& AddParticles(engine::SceneObject& parent, const char* name, engine::ParticleEffectSettings settings,
+                                     glm::vec3 position) {
+    engine::SceneObject& holder = engine::CreateObject(name, &parent);
+    holder.GetTransform().SetLocalPosition(position);
+    return holder.AddComponent<engine::ParticleEffect>(settings);
+}
+
+std::shared_ptr<engine::AnimationClip> Clip(const char* name, float length,
+                                            std::vector<engine::Keyframe> scaleKeys = {}) {
+    auto clip = std::make_shared<engine::AnimationClip>(name, length, false);
+    if (!scaleKeys.empty()) {
+        clip->AddCurve(engine::AnimationCurve(engine::AnimatedProperty::LocalScale, std::move(scaleKeys)));
+    }
+    return clip;
+}
+
+// One controller for every tower: the clips only scale and lift the tower, whatever its mesh.
+// Merge1 and Merge2 end with DestroyThis, which is how merged towers go once they have played.
+std::shared_ptr<const engine::AnimatorController> MakeTowerController() {
+    using Events = TowerVisualEffects;
+    auto idle = std::make_shared<engine::AnimationClip>("Idle", 1, true);
+    auto appear = Clip("Appear", 0.4f, {{0, 0}, {0.3f, 1.15f}, {0.4f, 1}});
+    appear->AddEvent(0.3f, std::string(Events::kSmokeEvent));
+    auto mergeAppear = Clip("MergeAppear", 0.6f, {{0, 0}, {0.45f, 1.2f}, {0.6f, 1}});
+    mergeAppear->AddEvent(0, std::string(Events::kBoosterStartEvent));
+    mergeAppear->AddEvent(0.5f, std::string(Events::kBoosterStopEvent));
+    auto merge1 = Clip("Merge1", 0.5f, {{0, 1}, {0.5f, 0}});
+    merge1->AddEvent(0.5f, std::string(Events::kDestroyThisEvent));
+    auto merge2 = Clip("Merge2", 0.5f, {{0, 1}, {0.15f, 1.1f}, {0.5f, 0}});
+    merge2->AddCurve(engine::AnimationCurve(engine::AnimatedProperty::LocalPositionY, {{0, 0}, {0.5f, 0.6f}}));
+    merge2->AddEvent(0.4f, std::string(Events::kSmokeEvent));
+    merge2->AddEvent(0.5f, std::string(Events::kDestroyThisEvent));
+    auto assemble = Clip("Assemble", 0.5f, {{0, 0.6f}, {0.5f, 1}});
+    assemble->AddEvent(0, std::string(Events::kBlackHoleEvent));
+    auto shoot = Clip("Shoot", 0.15f, {{0, 1}, {0.05f, 0.93f}, {0.15f, 1}});
+
+    std::vector<engine::AnimatorState> states{{"Idle", idle, ""},           {"Appear", appear, "Idle"},
+                                              {"MergeAppear", mergeAppear, "Idle"}, {"Merge1", merge1, ""},
+                                              {"Merge2", merge2, ""},       {"Assemble", assemble, "Idle"},
+                                              {"Shoot", shoot, "Idle"}};
+    std::vector<engine::AnimatorTransition> transitions;
+    for (const char* trigger : {"Appear", "MergeAppear", "Merge1", "Merge2", "Assemble", "Shoot"}) {
+        transitions.push_back({std::string(engine::AnimatorController::kAnyState), trigger, trigger});
+    }
+    return std::make_shared<engine::AnimatorController>("Idle", std::move(states), std::move(transitions));
+}
+
+const std::shared_ptr<const engine::AnimatorController>& TowerController() {
+    static const auto controller = MakeTowerController();
+    return controller;
+}
+
+// The kind's body; returns the kind's component with its main renderer set, and the height of
+// the body (where the wrench floats).
+struct Body {
+    Tower* tower;
+    float height;
+};
+
+Body BuildWall(engine::SceneObject& root, const Look& look, engine::MeshRenderer& renderer) {
+    const glm::vec3 size{1.6f * look.size, 0.7f * look.size, 0.5f * look.size};
+    renderer.SetMesh(engine::MakeBox(size));
+    renderer.GetTransform().SetLocalPosition({0, size.y / 2, 0});
+    auto laserMaterial = std::make_shared<engine::Material>(engine::ShaderNames::kUnlit);
+    laserMaterial->SetColor({0.3f, 0.9f, 1.0f, 0.6f});
+    engine::SceneObject& laser = AddPart(root, "LaserWall", engine::MakeBox({size.x * 1.1f, 0.08f, 0.08f}),
+                                         laserMaterial, {0, size.y + 0.15f, 0});
+    auto& wall = root.AddComponent<Wall>();
+    wall.SetLaserWall(laser.GetRef());
+    return {&wall, size.y + 0.2f};
+}
+
+Body BuildTurret(engine::SceneObject& root, const Look& look, engine::MeshRenderer& renderer) {
+    const float height = 0.45f * look.size;
+    renderer.SetMesh(engine::MakeCylinder(0.45f * look.size, height, kCylinderSegments));
+    renderer.GetTransform().SetLocalPosition({0, height / 2, 0});
+    engine::SceneObject& base = AddPart(root, "RotatingBase", engine::MakeCylinder(0.3f * look.size, 0.3f * look.size, kCylinderSegments),
+                                        LitMaterial(look.color * 0.8f), {0, height + 0.15f * look.size, 0});
+    AddPart(base, "Barrel", engine::MakeBox({0.12f * look.size, 0.12f * look.size, 0.8f * look.size}),
+            LitMaterial({0.2f, 0.2f, 0.22f, 1}), {0, 0.05f, 0.4f * look.size});
+    return {&root.AddComponent<Turret>(), height + 0.3f * look.size};
+}
+
+Body BuildMortar(engine::SceneObject& root, const Look& look, engine::MeshRenderer& renderer) {
+    const float height = 0.35f * look.size;
+    renderer.SetMesh(engine::MakeCylinder(0.55f * look.size, height, kCylinderSegments));
+    renderer.GetTransform().SetLocalPosition({0, height / 2, 0});
+    engine::SceneObject& base = engine::CreateObject("RotatingBase", &root);
+    base.GetTransform().SetLocalPosition({0, height, 0});
+    engine::SceneObject& barrel = AddPart(base, "Barrel", engine::MakeCylinder(0.2f * look.size, 0.6f * look.size, kCylinderSegments),
+                                          LitMaterial({0.22f, 0.25f, 0.2f, 1}), {0, 0.25f * look.size, 0.1f * look.size});
+    barrel.GetTransform().SetLocalEulerAngles({45, 0, 0});
+    return {&root.AddComponent<Mortar>(), height + 0.55f * look.size};
+}
+
+Body BuildTesla(engine::SceneObject& root, const Look& look, engine::MeshRenderer& renderer) {
+    const float height = 1.1f * look.size;
+    renderer.SetMesh(engine::MakeCylinder(0.22f * look.size, height, kCylinderSegments));
+    renderer.GetTransform().SetLocalPosition({0, height / 2, 0});
+    engine::SceneObject& base = engine::CreateObject("RotatingBase", &root);
+    base.GetTransform().SetLocalPosition({0, height, 0});
+    AddPart(base, "Coil", engine::MakeBox(glm::vec3(0.45f * look.size)), LitMaterial({0.75f, 0.85f, 1.0f, 1}), {0, 0, 0});
+    engine::ParticleEffectSettings sparks;
+    sparks.looping = true;
+    sparks.emissionRate = 15;
+    sparks.startLifetime = 0.4f;
+    sparks.startVelocity = {0, 0.8f, 0};
+    sparks.playOnEnable = true;
+    AddParticles(base, "Sparks", sparks, {0, 0.25f * look.size, 0});
+    return {&root.AddComponent<Tesla>(), height + 0.3f * look.size};
+}
+
+void AddHealthView(engine::SceneObject& root, Tower& tower, float height) {
+    auto material = std::make_shared<engine::Material>(engine::ShaderNames::kSpriteSheet);
+    engine::SceneObject& icon = AddPart(root, "WrenchIcon", engine::MakeQuad(0.6f, 0.6f), material, {0, height + 0.5f, 0});
+    icon.SetActive(false);
+    auto& view = root.AddComponent<TowerHealthView>();
+    view.SetIcon(icon.GetRef(), engine::RefTo(*icon.GetComponent<engine::MeshRenderer>()));
+    view.SetTower(engine::RefTo(tower));
+    view.SetWrenchTextures({"wrench_green", "wrench_yellow", "wrench_red"});
+    tower.SetHealthView(engine::RefTo(view));
+}
+
+void AddVisualEffects(engine::SceneObject& root, Tower& tower, float height) {
+    auto& animator = root.AddComponent<engine::Animator>(TowerController());
+    engine::ParticleEffectSettings blackHole;
+    blackHole.duration = 0.5f;
+    blackHole.emissionRate = 0;
+    blackHole.burstCount = 30;
+    blackHole.startLifetime = 0.5f;
+    blackHole.startVelocity = {0, 1.2f, 0};
+    engine::ParticleEffectSettings smoke;
+    smoke.duration = 0.8f;
+    smoke.emissionRate = 0;
+    smoke.burstCount = 12;
+    smoke.startVelocity = {0, 0.6f, 0};
+    engine::ParticleEffectSettings booster;
+    booster.looping = true;
+    booster.emissionRate = 40;
+    booster.startLifetime = 0.3f;
+    booster.startVelocity = {0, -1.5f, 0};
+    auto& effects = root.AddComponent<TowerVisualEffects>();
+    effects.SetAnimator(engine::RefTo(animator));
+    effects.SetParticles(engine::RefTo(AddParticles(root, "BlackHole", blackHole, {0, height / 2, 0})),
+                         engine::RefTo(AddParticles(root, "Smoke", smoke, {0, 0.1f, 0})),
+                         engine::RefTo(AddParticles(root, "Booster", booster, {0, 0, 0})));
+    effects.SetHealthView(engine::RefTo(*root.GetComponent<TowerHealthView>()));
+    tower.SetVisualEffects(engine::RefTo(effects));
+}
+
+void BuildTower(engine::SceneObject& root, TowerType type, int id) {
+    const Look look = LookOf(type, id % kLevels);
+    // The main renderer sits on a child, so its mesh can stand on the ground while the root stays
+    // at the cell's surface.
+    engine::SceneObject& body = engine::CreateObject("Body", &root);
+    auto& renderer = body.AddComponent<engine::MeshRenderer>(nullptr, LitMaterial(look.color));
+    Body built{};
+    switch (type) {
+    case TowerType::Wall:
+        built = BuildWall(root, look, renderer);
+        break;
+    case TowerType::Turret:
+        built = BuildTurret(root, look, renderer);
+        break;
+    case TowerType::Mortar:
+        built = BuildMortar(root, look, renderer);
+        break;
+    case TowerType::Tesla:
+        built = BuildTesla(root, look, renderer);
+        break;
+    }
+    Tower& tower = *built.tower;
+    tower.ID = id;
+    tower.Type = type;
+    tower.SetTowerRenderer(engine::RefTo(renderer));
+    auto dissolve = LitMaterial(look.color + glm::vec4(0.3f, 0.3f, 0.3f, 0));
+    dissolve->Properties().SetFloat("_Progress", 1);
+    tower.SetDissolveMaterial(std::move(dissolve));
+
+    auto& collider = root.AddComponent<engine::BoxCollider>();
+    collider.SetSize({1.2f * look.size, built.height, 1.2f * look.size});
+    collider.SetCenter({0, built.height / 2, 0});
+
+    AddHealthView(root, tower, built.height);
+    AddVisualEffects(root, tower, built.height);
+}
+
+} // namespace
+
+std::vector<std::string> TowerTemplateNames() {
+    std::vector<std::string> names;
+    for (const TowerType type : TowerTypeHelper::AllTypes()) {
+        for (int level = 0; level < kLevels; ++level) {
+            names.push_back(TowerTypeHelper::Name(type) + std::to_string(level));
+        }
+    }
+    return names;
+}
+
+void RegisterTowerTemplates() {
+    const std::vector<std::string> names = TowerTemplateNames();
+    for (int id = 0; id < static_cast<int>(names.size()); ++id) {
+        const TowerType type = TowerTypeHelper::AllTypes()[static_cast<std::size_t>(id / kLevels)];
+        engine::Engine::Current().Templates().Register({names[static_cast<std::size_t>(id)],
+                                                        [type, id](engine::SceneObject& root) { BuildTower(root, type, id); }});
+    }
+}
+
+} // namespace bridgehold::scenes

@@ -1,0 +1,31 @@
+#include "src/combat/CombatWorld.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ecs/World.h"
+#include "src/combat/CombatExceptions.h"
+#include "src/combat/FrameOrder.h"
+
+namespace bridgehold {
+
+CombatWorld::CombatWorld() = default;
+
+CombatWorld::~CombatWorld() = default;
+
+engine::ecs::World& CombatWorld::Get() {
+    if (!Exists()) {
+        throw CombatWorldMissingException("There is no combat world: no gameplay scene is open");
+    }
+    return *Instance()->m_world;
+}
+
+bool CombatWorld::Exists() { return Initialized() && Instance()->m_world != nullptr; }
+
+void CombatWorld::OnAwake() {
+    m_world = std::make_unique<engine::ecs::World>();
+    BuildFrameOrder(*m_world);
+    engine::Engine::Current().SetSimulationPass([world = m_world.get()] { world->Update(); });
+}
+
+void CombatWorld::OnFinalize() { engine::Engine::Current().SetSimulationPass(nullptr); }
+
+} // namespace bridgehold

@@ -1,0 +1,34 @@
+#pragma once
+#include "src/foundation/lifecycle/SceneSingleton.h"
+
+#include <memory>
+
+namespace engine::ecs {
+class World;
+}
+
+namespace bridgehold {
+
+// Owns the game's single entity world for the life of the gameplay scene: it builds the frame
+// order when it wakes and runs the world as the engine's simulation pass until it is destroyed.
+//
+// Everything that reaches the world asks here each time rather than keeping a pointer, so a
+// world that has gone with its scene can never be reached through a stale handle.
+class CombatWorld : public SceneSingleton<CombatWorld> {
+public:
+    CombatWorld();
+    ~CombatWorld() override;
+
+    // CombatWorldMissingException when there is none.
+    static engine::ecs::World& Get();
+    static bool Exists();
+
+protected:
+    void OnAwake() override;
+    void OnFinalize() override;
+
+private:
+    std::unique_ptr<engine::ecs::World> m_world;
+};
+
+} // namespace bridgehold

@@ -1,0 +1,235 @@
+#include "src/grid/GridCell.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "src/foundation/currency/ResourceManager.h"
+#include "src/grid/GridExceptions.h"
+#include "src/grid/GridManager.h"
+#include "src/grid/GridUpgradeRepo.h"
+#include "src/towers/Tower.h"
+#include "src/towers/TowerManager.h"
+
+#include <algorithm>
+#include <string>
+
+namespace bridgehold {
+namespace {
+
+ResourceManager& Wallet() {
+    if (!ResourceManager::Initialized()) {
+        throw GridException("Grid cells are priced in gold, but there is no ResourceManager");
+    }
+    return *ResourceManager::Instance();
+}
+
+GridManager& Grid() {
+    if (!GridManager::Initialized()) {
+        throw GridException("A grid cell changed its lock without a GridManager");
+    }
+    return *GridManager::Instance();
+}
+
+} // namespace
+
+void GridCell::SetPlatform(engine::SceneObject& platform) {
+    m_gridPlatform = platform.GetRef();
+}
+
+void GridCell::Initialize(int index) {
+    m_index = index;
+    Cell().SetActive(false);
+    m_upgradeLevel = LockedCode;
+}
+
+engine::SceneObject& GridCell::Cell() const {
+    return Object();
+}
+
+engine::SceneObject* GridCell::Platform() const {
+    return m_gridPlatform.Get();
+}
+
+Tower* GridCell::Tower() const {
+    return m_tower.Get();
+}
+
+bool GridCell::IsEmpty() const {
+    return !m_object.IsAlive();
+}
+
+Gold GridCell::UnlockCost() const {
+    return GridUpgradeRepo::Instance().UnlockCost(m_index);
+}
+
+Gold GridCell::UpgradeCost() const {
+    const GridUpgradeRepo& repo = GridUpgradeRepo::Instance();
+    Gold cost;
+    for (int level = m_upgradeLevel; level <= m_upgradeLevel + m_levelsToUpgrade; ++level) {
+        cost = cost + repo.UpgradeCost(m_index, level);
+    }
+    return cost;
+}
+
+bool GridCell::TryToBuy() {
+    ResourceManager& wallet = Wallet();
+    const Gold cost = UnlockCost();
+    if (wallet.Gold() < cost || Unlocked()) {
+        return false;
+    }
+    wallet.DecreaseGold(cost, true);
+    Unlock();
+    ShowLabel();
+    return true;
+}
+
+bool GridCell::TryToUpgrade() {
+    ResourceManager& wallet = Wallet();
+    // Only an unlocked cell has a level to build on.
+    if (m_upgradeLevel < 0) {
+        return false;
+    }
+    const Gold cost = UpgradeCost();
+    if (wallet.Gold() < cost) {
+        return false;
+    }
+    m_upgradeLevel += m_levelsToUpgrade;
+    wallet.DecreaseGold(cost, true);
+    UpdateUpgrades(true);
+    return true;
+}
+
+void GridCell::Unlock() {
+    if (m_upgradeLevel != LockedCode) {
+        return;
+    }
+    m_upgradeLevel = 0;
+    // Shown here rather than by the labels: the free cells are unlocked at load, outside the
+    // upgrade mode, and must be seen at once.
+    Cell().SetActive(true);
+    Grid().AddCell(*this);
+    UpdateUpgrades(true);
+}
+
+void GridCell::Lock(bool destroyTower) {
+    if (m_upgradeLevel < 0) {
+        return;
+    }
+    m_upgradeLevel = LockedCode;
+    UpdateUpgrades(true);
+    if (destroyTower) {
+        DestoryTower();
+    }
+    Grid().RemoveCell(*this);
+    Cell().SetActive(false);
+}
+
+void GridCell::SetLevel(int level) {
+    if (level < LockedCode) {
+        throw GridException("Grid cell " + std::to_string(m_index) + " cannot take level " + std::to_string(level));
+    }
+    if (level == LockedCode) {
+        Lock(true);
+        return;
+    }
+    Unlock();
+    m_upgradeLevel = level;
+    UpdateUpgrades(true);
+}
+
+void GridCell::SetObject(engine::SceneObject* towerObject) {
+    if (towerObject == nullptr) {
+        throw GridException("Just use PickUpObject");
+    }
+    SetTower(*towerObject);
+}
+
+void GridCell::SetTower(engine::SceneObject& towerObject) {
+    bridgehold::Tower* tower = towerObject.GetComponent<bridgehold::Tower>();
+    if (tower == nullptr) {
+        throw GridException("\"" + towerObject.Name() + "\" is not a tower and cannot stand on a grid cell");
+    }
+    m_object = towerObject.GetRef();
+    m_tower = engine::RefTo(*tower);
+    tower->AddGridBonus(m_effectiveness);
+}
+
+void GridCell::PickUpObject() {
+    m_object = {};
+    m_tower = {};
+}
+
+void GridCell::DestoryTower() {
+    if (bridgehold::Tower* tower = Tower()) {
+        if (!TowerManager::Initialized()) {
+            throw GridException("A grid cell cannot destroy its tower without a TowerManager");
+        }
+        TowerManager::Instance()->DestroyTower(*tower, false, true);
+    }
+    PickUpObject();
+}
+
+void GridCell::UpdateUpgrades(bool /*withVisuals*/) {
+    m_effectiveness = GridUpgradeRepo::Instance().GetEffectiveness(m_index, m_upgradeLevel);
+    if (bridgehold::Tower* tower = Tower()) {
+        tower->AddGridBonus(m_effectiveness);
+    }
+    UpdateGridsView();
+}
+
+void GridCell::UpdateGridsView() {
+    // x1, the upgrade selector's starting setting.
+    UpdateLevelsToUpgrade(1);
+}
+
+void GridCell::UpdateLevelsToUpgrade(int multiplier) {
+    if (multiplier < 1) {
+        throw GridException("An upgrade buys at least one level, not " + std::to_string(multiplier));
+    }
+    if (multiplier != MaxMultiplier) {
+        m_levelsToUpgrade = multiplier;
+        return;
+    }
+    // Coarse steps first, then finer ones: the largest count whose price is still below the
+    // balance. A cost that stops growing would let the steps run forever, hence the cap.
+    const Gold balance = Wallet().Gold();
+    const int cap = std::max(1, GridUpgradeRepo::Instance().MaxEffectiveLevel() - m_upgradeLevel);
+    const auto affordable = [&](int levels) {
+        m_levelsToUpgrade = levels;
+        return levels <= cap && balance > UpgradeCost();
+    };
+    int levels = 1;
+    for (int step = 200;; step /= 2) {
+        const int half = step / 2;
+        levels += half;
+        while (affordable(levels)) {
+            levels += half;
+        }
+        levels -= half;
+        if (step < 4) {
+            break;
+        }
+    }
+    m_levelsToUpgrade = levels;
+}
+
+void GridCell::ShowLabel() {
+    Cell().SetActive(true);
+}
+
+void GridCell::HideLabel() {
+    Cell().SetActive(m_upgradeLevel >= 0);
+}
+
+void GridCell::DissolveAndLock() {
+    if (UnlockCost() != Gold::Zero && m_dissolveEffect.build) {
+        engine::SceneObject& effect = engine::Instantiate(m_dissolveEffect);
+        effect.GetTransform().SetPosition(Cell().GetTransform().Position());
+        effect.GetTransform().SetRotation(Cell().GetTransform().Rotation());
+    }
+    Lock(false);
+    // The tower dissolves for a while yet; a free cell unlocked again meanwhile must already
+    // count as empty.
+    PickUpObject();
+}
+
+} // namespace bridgehold

@@ -1,0 +1,25 @@
+#include "src/grid/GridCellTutorial.h"
+
+#include "src/towers/UpgradeValues.h"
+
+namespace bridgehold {
+
+void GridCellTutorial::SetMockCosts(int finishLevel, double unlockCost, double costBase, float costIncrease) {
+    m_mockFinishLevel = finishLevel;
+    m_mockUnlockCost = unlockCost;
+    m_mockCostBase = costBase;
+    m_mockCostIncrease = costIncrease;
+}
+
+Gold GridCellTutorial::UnlockCost() const {
+    return m_mockUnlockCost;
+}
+
+Gold GridCellTutorial::UpgradeCost() const {
+    if (Level() < m_mockFinishLevel) {
+        return UpgradeValues::GeometricProgression(m_mockCostBase, m_mockCostIncrease, Level() + 1);
+    }
+    return GridCell::UpgradeCost();
+}
+
+} // namespace bridgehold

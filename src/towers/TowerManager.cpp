@@ -1,0 +1,146 @@
+#include "src/towers/TowerManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "src/combat/TowerEntityManager.h"
+#include "src/towers/Tower.h"
+#include "src/towers/TowerExceptions.h"
+#include "src/towers/TowerImportManager.h"
+#include "src/towers/TowerVisualEffects.h"
+#include "src/towers/UpgradeValues.h"
+
+#include <string>
+
+namespace bridgehold {
+namespace {
+
+bool IsLiving(const Tower* tower) { return tower != nullptr && !tower->IsDestroyed() && !tower->Object().IsDestroyed(); }
+
+void SwitchOffColliders(Tower& tower) {
+    for (engine::Collider* collider : tower.Object().GetComponentsInChildren<engine::Collider>(true)) {
+        collider->SetEnabled(false);
+    }
+}
+
+} // namespace
+
+void TowerManager::SetTowerTemplates(const std::vector<std::string>& templateNames) {
+    engine::SceneObject& holder = engine::CreateObject("TowerTemplates", &Object());
+    // Inactive, so the templates never wake up, make child entities or draw.
+    holder.SetActive(false);
+    m_templates.clear();
+    for (const std::string& name : templateNames) {
+        TowerTemplate towerTemplate{name, {}};
+        if (!name.empty()) {
+            Tower* tower = engine::Instantiate(name, &holder).GetComponent<Tower>();
+            if (tower == nullptr) {
+                throw TowerConfigurationException("Tower template " + name + " has no Tower component");
+            }
+            towerTemplate.tower = engine::RefTo(*tower);
+        }
+        m_templates.push_back(std::move(towerTemplate));
+    }
+}
+
+Tower* TowerManager::GetTemplate(int index) const {
+    if (index < 0 || index >= GetTemplatesCount()) {
+        return nullptr;
+    }
+    return m_templates[static_cast<std::size_t>(index)].tower.Get();
+}
+
+engine::Task TowerManager::OnStart() {
+    TowerImportManager* importManager = TowerImportManager::Instance();
+    if (importManager == nullptr) {
+        throw TowerConfigurationException("TowerManager needs a TowerImportManager in the scene");
+    }
+    std::vector<Tower*> templates;
+    for (int i = 0; i < GetTemplatesCount(); ++i) {
+        templates.push_back(GetTemplate(i));
+    }
+    importManager->ImportTowers(templates);
+    m_activeTowers.clear();
+    UpgradeValues::InitializeNow();
+    co_return;
+}
+
+Tower& TowerManager::InstantiateTower(int index, bool withAnimation) {
+    const Tower* towerTemplate = GetTemplate(index);
+    if (towerTemplate == nullptr) {
+        throw TowerConfigurationException("There is no tower template " + std::to_string(index));
+    }
+    engine::SceneObject& object = engine::Instantiate(m_templates[static_cast<std::size_t>(index)].objectTemplate);
+    Tower& tower = *object.GetComponent<Tower>();
+    tower.CopyTemplateStats(*towerTemplate);
+    const int key = NextFreeKey();
+    m_activeTowers[key] = engine::RefTo(tower);
+    tower.SetKey(key);
+    if (withAnimation && tower.VisualEffects() != nullptr) {
+        tower.VisualEffects()->PlayAppear();
+    }
+    tower.SetChildEntity();
+    return tower;
+}
+
+Tower* TowerManager::MergeTower(Tower& tower1, Tower& tower2) {
+    const int nextId = tower1.ID + 1;
+    const Tower* nextTemplate = GetTemplate(nextId);
+    if (tower1.ID != tower2.ID || nextTemplate == nullptr || nextTemplate->Type != tower1.Type) {
+        return nullptr;
+    }
+    Tower& merged = InstantiateTower(nextId, false);
+    if (TowerVisualEffects* visualEffects = tower1.VisualEffects()) {
+        if (TowerVisualEffects* mergedEffects = merged.VisualEffects()) {
+            mergedEffects->PlayMergeAppear();
+        }
+        visualEffects->PlayMerge2();
+        if (TowerVisualEffects* secondEffects = tower2.VisualEffects()) {
+            secondEffects->PlayMerge1();
+        }
+        SwitchOffColliders(tower1);
+        SwitchOffColliders(tower2);
+    } else {
+        DestroyTower(tower1, false, true);
+        DestroyTower(tower2, false, true);
+    }
+    return &merged;
+}
+
+void TowerManager::DestroyTower(Tower& tower, bool withAnimation, [[maybe_unused]] bool isOnGrid) {
+    // A merge clip may end after the tower died in the same frame; it goes only once.
+    if (!IsLiving(&tower)) {
+        return;
+    }
+    if (withAnimation) {
+        OnTowerDestroy.Invoke(tower.GetTransform().Position());
+    }
+    const auto registered = m_activeTowers.find(tower.GetKey());
+    if (registered != m_activeTowers.end() && registered->second.Get() == &tower) {
+        m_activeTowers.erase(registered);
+    }
+    tower.DestroyChildEntity();
+    engine::Destroy(tower.Object());
+}
+
+Tower* TowerManager::GetActiveTower(int key) const {
+    const auto found = m_activeTowers.find(key);
+    if (found == m_activeTowers.end()) {
+        return nullptr;
+    }
+    Tower* tower = found->second.Get();
+    return IsLiving(tower) ? tower : nullptr;
+}
+
+int TowerManager::NextFreeKey() {
+    std::erase_if(m_activeTowers, [](const auto& entry) { return !entry.second.IsAlive(); });
+    int key = 0;
+    for (const auto& entry : m_activeTowers) {
+        if (entry.first != key) {
+            break;
+        }
+        ++key;
+    }
+    return key;
+}
+
+} // namespace bridgehold

@@ -1,0 +1,58 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "src/foundation/lifecycle/SceneSingleton.h"
+
+#include <glm/vec3.hpp>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bridgehold {
+
+class Tower;
+
+// Makes towers from the tower templates, gives each a key, merges equal towers into the next id
+// and destroys towers. Template i is tower id i.
+class TowerManager : public SceneSingleton<TowerManager> {
+public:
+    // The world position of a tower destroyed with animation.
+    engine::Event<glm::vec3> OnTowerDestroy;
+
+    // Scene set-up: the object template names in id order, an empty name for a hole. Each is
+    // built once, inactive, as the template the stat import writes into.
+    void SetTowerTemplates(const std::vector<std::string>& templateNames);
+
+    int GetTemplatesCount() const { return static_cast<int>(m_templates.size()); }
+    // None for a hole or an index that is not below the count.
+    Tower* GetTemplate(int index) const;
+
+    // TowerConfigurationException for an index without template.
+    Tower& InstantiateTower(int index, bool withAnimation);
+    // The next-level tower, or none when the two cannot merge. With visual effects the old
+    // towers play their merge clips, which end by destroying them.
+    Tower* MergeTower(Tower& tower1, Tower& tower2);
+    void DestroyTower(Tower& tower, bool withAnimation, bool isOnGrid);
+    // None when no living tower has the key.
+    Tower* GetActiveTower(int key) const;
+
+protected:
+    engine::Task OnStart() override;
+
+private:
+    struct TowerTemplate {
+        std::string objectTemplate;
+        engine::Ref<Tower> tower;
+    };
+
+    // The smallest key no tower holds. A tower destroyed without DestroyTower keeps its key until
+    // it is freed at the end of its frame, when its child entity is gone too, so a new tower
+    // never inherits a stale entity's key.
+    int NextFreeKey();
+
+    std::vector<TowerTemplate> m_templates;
+    std::map<int, engine::Ref<Tower>> m_activeTowers;
+};
+
+} // namespace bridgehold
