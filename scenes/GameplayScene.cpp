@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/GridBuilder.h"
 #include "scenes/UiBuild.h"
 #include "scenes/templates/TowerTemplates.h"
 #include "src/combat/CombatWorld.h"
@@ -25,6 +26,8 @@ void BuildManagers() {
     engine::CreateObject("TowerImportManager", &managers).AddComponent<TowerImportManager>();
     engine::CreateObject("TowerManager", &managers).AddComponent<TowerManager>().SetTowerTemplates(TowerTemplateNames());
 }
+
+void BuildBattlefield() { BuildGrid(engine::CreateObject("Battlefield")); }
 
 void AddBalance(engine::SceneObject& bar, const std::string& name, Currency currency, float x, glm::vec4 color,
                 const std::string& icon) {
@@ -49,6 +52,6 @@ void BuildHud() {
 
 } // namespace
 
-engine::SceneRecipe GameplaySceneRecipe() { return engine::SceneRecipe{{BuildManagers, BuildHud}}; }
+engine::SceneRecipe GameplaySceneRecipe() { return engine::SceneRecipe{{BuildManagers, BuildBattlefield, BuildHud}}; }
 
 } // namespace bridgehold::scenes

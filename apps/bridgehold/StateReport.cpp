@@ -3,23 +3,91 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "src/foundation/currency/ResourceManager.h"
+#include "src/grid/GridCell.h"
+#include "src/towers/Tower.h"
+#include "src/towers/TowerManager.h"
+#include "src/towers/TowerTypeHelper.h"
 
 #include <nlohmann/json.hpp>
 
-namespace bridgehold {
+#include <algorithm>
+#include <set>
 
-nlohmann::ordered_json BuildStateReport() {
+namespace bridgehold {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json DescribeTower(const Tower& tower) {
+    return Json{{"key", tower.GetKey()},
+                {"id", tower.ID},
+                {"type", TowerTypeHelper::Name(tower.Type)},
+                {"level", tower.Level()},
+                {"hp", tower.GetCurrentHealth()},
+                {"maxHp", tower.GetMaxHealth()}};
+}
+
+// Every cell of the scene in cell-index order; a cell the grid has not set up yet counts as locked.
+std::vector<const GridCell*> SceneCells() {
+    std::vector<const GridCell*> cells;
+    for (const engine::SceneObject* object : engine::Engine::Current().Objects()) {
+        if (const GridCell* cell = object->GetComponent<GridCell>()) {
+            cells.push_back(cell);
+        }
+    }
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const GridCell* a, const GridCell* b) { return a->Index() < b->Index(); });
+    return cells;
+}
+
+void ReportGrid(Json& state) {
+    Json cells = Json::array();
+    std::set<const Tower*> onGrid;
+    for (const GridCell* cell : SceneCells()) {
+        const Tower* tower = cell->Tower();
+        if (tower != nullptr) {
+            onGrid.insert(tower);
+        }
+        cells.push_back(Json{{"index", cell->Index()},
+                             {"level", std::max(cell->Level(), GridCell::LockedCode)},
+                             {"effectiveness", cell->Effectiveness()},
+                             {"tower", tower != nullptr ? DescribeTower(*tower) : Json()}});
+    }
+    state["cells"] = std::move(cells);
+
+    Json offGrid = Json::array();
+    if (const TowerManager* towers = TowerManager::Instance()) {
+        for (const Tower* tower : towers->GetActiveTowers()) {
+            if (onGrid.count(tower) == 0) {
+                Json entry = DescribeTower(*tower);
+                const glm::vec3 position = tower->GetTransform().Position();
+                entry["x"] = position.x;
+                entry["y"] = position.y;
+                entry["z"] = position.z;
+                offGrid.push_back(std::move(entry));
+            }
+        }
+    }
+    state["towersOffGrid"] = std::move(offGrid);
+}
+
+} // namespace
+
+Json BuildStateReport() {
     auto& scenes = engine::Engine::Current().Scenes();
-    nlohmann::ordered_json state;
+    Json state;
     state["frame"] = engine::Time::FrameCount();
     state["scenes"] = scenes.OpenSceneNames();
     const engine::Scene* active = scenes.ActiveScene();
-    state["activeScene"] = active != nullptr ? nlohmann::ordered_json(active->Name()) : nlohmann::ordered_json();
+    state["activeScene"] = active != nullptr ? Json(active->Name()) : Json();
     // Nothing can stop game time yet.
     state["timeStopped"] = false;
     if (const ResourceManager* wallet = ResourceManager::Instance()) {
         state["gold"] = wallet->Gold().Value();
         state["premium"] = wallet->Premium().Value();
+    }
+    if (TowerManager::Initialized()) {
+        ReportGrid(state);
     }
     return state;
 }

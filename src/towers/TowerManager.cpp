@@ -131,6 +131,16 @@ Tower* TowerManager::GetActiveTower(int key) const {
     return IsLiving(tower) ? tower : nullptr;
 }
 
+std::vector<Tower*> TowerManager::GetActiveTowers() const {
+    std::vector<Tower*> towers;
+    for (const auto& [key, ref] : m_activeTowers) {
+        if (Tower* tower = ref.Get(); IsLiving(tower)) {
+            towers.push_back(tower);
+        }
+    }
+    return towers;
+}
+
 int TowerManager::NextFreeKey() {
     std::erase_if(m_activeTowers, [](const auto& entry) { return !entry.second.IsAlive(); });
     int key = 0;

@@ -36,6 +36,8 @@ public:
     void DestroyTower(Tower& tower, bool withAnimation, bool isOnGrid);
     // None when no living tower has the key.
     Tower* GetActiveTower(int key) const;
+    // Every living tower, in key order.
+    std::vector<Tower*> GetActiveTowers() const;
 
 protected:
     engine::Task OnStart() override;
