@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "src/combat/TowerEntityManager.h"
+#include "src/grid/GridManager.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerExceptions.h"
 #include "src/towers/TowerImportManager.h"
@@ -106,7 +107,7 @@ Tower* TowerManager::MergeTower(Tower& tower1, Tower& tower2) {
     return &merged;
 }
 
-void TowerManager::DestroyTower(Tower& tower, bool withAnimation, [[maybe_unused]] bool isOnGrid) {
+void TowerManager::DestroyTower(Tower& tower, bool withAnimation, bool isOnGrid) {
     // A merge clip may end after the tower died in the same frame; it goes only once.
     if (!IsLiving(&tower)) {
         return;
@@ -119,6 +120,11 @@ void TowerManager::DestroyTower(Tower& tower, bool withAnimation, [[maybe_unused
         m_activeTowers.erase(registered);
     }
     tower.DestroyChildEntity();
+    // The grid is told before the object is marked destroyed: a cell no longer sees a tower
+    // whose object is on its way out, and could not find the one to clear.
+    if (GridManager* grid = GridManager::Instance(); isOnGrid && grid != nullptr) {
+        grid->OnTowerDestory(tower, true);
+    }
     engine::Destroy(tower.Object());
 }
 

@@ -5,6 +5,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "src/grid/GridCell.h"
 #include "src/grid/GridExceptions.h"
+#include "src/combat/CombatWorld.h"
+#include "src/towers/TowerManager.h"
 #include "tests/src/grid/GridFixture.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +145,15 @@ TEST_F(GridManagerTest, ADestroyedTowerLeavesItsCell) {
     m_grid->OnTowerDestory(tower, true);
     EXPECT_TRUE(cell.IsEmpty());
     EXPECT_TRUE(m_grid->AreDefencesDestroyed());
+}
+
+TEST_F(GridManagerTest, TheTowerManagerEmptiesTheCellOfATowerItDestroysOnTheGrid) {
+    m_engine.CreateObject("World").AddComponent<CombatWorld>();
+    auto& towers = m_engine.CreateObject("Towers").AddComponent<TowerManager>();
+    GridCell& cell = UnlockedCell(0, {0, 0, 0});
+    Tower& tower = TowerOn(cell);
+    towers.DestroyTower(tower, false, /*isOnGrid=*/true);
+    EXPECT_TRUE(cell.IsEmpty());
 }
 
 TEST_F(GridManagerTest, SnappingWithoutAnimationTakesTheNearestFreeCellAtOnce) {
