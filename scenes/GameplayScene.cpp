@@ -7,6 +7,8 @@
 #include "scenes/UiBuild.h"
 #include "scenes/templates/TowerTemplates.h"
 #include "src/combat/CombatWorld.h"
+#include "src/combat/damage/DamageQueue.h"
+#include "src/combat/targeting/TargetingManager.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/foundation/currency/ResourceView.h"
 #include "src/towers/TowerImportManager.h"
@@ -25,6 +27,8 @@ void BuildManagers() {
     engine::CreateObject("CombatWorld", &managers).AddComponent<CombatWorld>();
     engine::CreateObject("TowerImportManager", &managers).AddComponent<TowerImportManager>();
     engine::CreateObject("TowerManager", &managers).AddComponent<TowerManager>().SetTowerTemplates(TowerTemplateNames());
+    engine::CreateObject("DamageQueue", &managers).AddComponent<DamageQueue>();
+    engine::CreateObject("TargetingManager", &managers).AddComponent<TargetingManager>();
 }
 
 void BuildBattlefield() { BuildGrid(engine::CreateObject("Battlefield")); }

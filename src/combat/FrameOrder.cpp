@@ -3,6 +3,12 @@
 #include "engine/ecs/World.h"
 #include "src/combat/AttackSystemGroup.h"
 #include "src/combat/ParentingSystem.h"
+#include "src/combat/damage/DamageQueueSystem.h"
+#include "src/combat/targeting/AutoTargetingSystem.h"
+#include "src/combat/targeting/ManualTargetingSystem.h"
+#include "src/combat/targeting/TargetCheckSystem.h"
+#include "src/combat/tesla/TeslaShootingSystem.h"
+#include "src/combat/turret/TurretShootingSystem.h"
 
 namespace bridgehold {
 
@@ -21,6 +27,7 @@ void BuildFrameOrder(engine::ecs::World& world) {
     simulation.Add(world.CreateSystem<ParentingSystem>());
     //  3. TargetCheckSystem, MortarBulletParenting, TutorialSystem (switched off until a tutorial
     //     step switches it on).
+    simulation.Add(world.CreateSystem<TargetCheckSystem>());
     //  4. EvennessSystem.
     //  5. EnemiesMoveSystem.
     //  6. EnemiesTargetingSystem, EnemiesAnimationSystem; then EnemiesRenderingSystem and
@@ -30,8 +37,17 @@ void BuildFrameOrder(engine::ecs::World& world) {
     //     7.2 TurretShootingSystem, TeslaShootingSystem, MortarShootingSystem;
     //     7.3 MortarBulletSystem;
     //     7.4 EnemiesAttackSystem, EnemyBombersSystem.
-    simulation.Add(world.CreateSystem<AttackSystemGroup>());
+    auto& attack = world.CreateSystem<AttackSystemGroup>();
+    simulation.Add(attack);
+    attack.Add(world.CreateSystem<AutoTargetingSystem>());
+    // Manual aiming takes over only while a finger holds the battlefield.
+    auto& manualTargeting = world.CreateSystem<ManualTargetingSystem>();
+    manualTargeting.SetEnabled(false);
+    attack.Add(manualTargeting);
+    attack.Add(world.CreateSystem<TurretShootingSystem>());
+    attack.Add(world.CreateSystem<TeslaShootingSystem>());
     //  8. DamageQueueSystem: all damage queued this frame is applied.
+    simulation.Add(world.CreateSystem<DamageQueueSystem>());
     //  9. BossHpBarRenderingSystem, BossHpBarRenderingSystemWithoutInstancing.
     // 10. EnemiesDeadSystem: dead enemies are reported and their destruction recorded in the
     //     begin-of-frame buffer.

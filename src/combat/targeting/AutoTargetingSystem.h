@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/ecs/System.h"
+#include "src/combat/targeting/EnemySnapshot.h"
+
+namespace engine::ecs {
+class CommandBuffer;
+}
+
+namespace bridgehold {
+
+// Hands every idle tower the enemy nearest to it, if that enemy is within the tower's range. A
+// target once held is never replaced here and its range is never checked again: a tower keeps
+// firing at what it chose until the target is gone.
+//
+// The target lands with the end-of-frame buffer, so the shooting systems see it from the next
+// frame; the target's position is written at once for the towers' aiming effects.
+class AutoTargetingSystem final : public engine::ecs::System {
+protected:
+    void OnCreate(engine::ecs::World& world) override;
+    void OnStartRunning(engine::ecs::World& world) override;
+    void OnUpdate(engine::ecs::World& world) override;
+
+private:
+    engine::ecs::Query* m_enemies = nullptr;
+    engine::ecs::Query* m_idleTowers = nullptr;
+    engine::ecs::CommandBuffer* m_endFrameBuffer = nullptr;
+    EnemySnapshot m_snapshot;
+};
+
+} // namespace bridgehold
