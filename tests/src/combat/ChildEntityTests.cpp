@@ -71,6 +71,8 @@ struct AttackEntityCase {
 class AttackEntityTest : public TowerTest, public ::testing::WithParamInterface<AttackEntityCase> {};
 
 TEST_P(AttackEntityTest, StartsFromTheTowersStats) {
+    // The starting values, before any system has run down a timer.
+    World().Simulation().SetEnabled(false);
     const auto& tower = dynamic_cast<AttackingTower&>(StartedTower(GetParam().id));
     const Entity child = tower.GetChildEntity();
     EXPECT_EQ(World().Get<HealthComponent>(child).Value, tower.GetMaxHealth());

@@ -20,6 +20,8 @@ class TurretEffectsTest : public TowerTest {
 protected:
     TurretEffects& Effects(bool secondBarrel) {
         m_turret = &StartedTower(10);
+        // The test plays the simulation's part, so the game's own systems stand still.
+        World().Simulation().SetEnabled(false);
         engine::SceneObject& root = m_turret->Object();
         m_base = &m_engine.CreateObject("Base", &root);
         m_right = &m_engine.CreateObject("Right", &root).AddComponent<engine::ParticleEffect>();
