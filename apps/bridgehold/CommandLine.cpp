@@ -3,13 +3,21 @@
 #include "apps/bridgehold/Numbers.h"
 
 namespace bridgehold {
+namespace {
+
+// An hour of frames: any real picture is taken long before, and a typo cannot hang a test run.
+constexpr long long kMostScreenshotFrames = 60LL * 60 * 60;
+
+} // namespace
 
 const char* Usage() {
-    return "usage: bridgehold --headless [--data-dir DIR] [--seed N] [--script FILE] [--strict]\n";
+    return "usage: bridgehold [--data-dir DIR] [--seed N] [--script FILE] [--strict] [--screenshot FILE [--frames N]]\n"
+           "       bridgehold --headless [--data-dir DIR] [--seed N] [--script FILE] [--strict]\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine options;
+    bool framesGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         auto value = [&]() -> const std::string& {
@@ -33,9 +41,29 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 throw CommandLineError("--seed needs a whole number >= 0, got '" + text + "'");
             }
             options.seed = static_cast<std::uint64_t>(*seed);
+        } else if (argument == "--screenshot") {
+            options.screenshot = value();
+        } else if (argument == "--frames") {
+            const std::string& text = value();
+            const auto frames = ParseWhole(text, 1, kMostScreenshotFrames);
+            if (!frames) {
+                throw CommandLineError("--frames needs a whole number from 1 to " + std::to_string(kMostScreenshotFrames) +
+                                       ", got '" + text + "'");
+            }
+            options.frames = *frames;
+            framesGiven = true;
         } else {
             throw CommandLineError("unknown option '" + argument + "'");
         }
+    }
+    if (options.screenshot && options.headless) {
+        throw CommandLineError("--screenshot needs the window; leave out --headless");
+    }
+    if (options.screenshot && options.script) {
+        throw CommandLineError("--screenshot and --script do not go together; a script takes its own screenshots");
+    }
+    if (framesGiven && !options.screenshot) {
+        throw CommandLineError("--frames goes with --screenshot");
     }
     return options;
 }

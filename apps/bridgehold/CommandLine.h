@@ -14,6 +14,9 @@ struct CommandLine {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> script;
     std::uint64_t seed = 0;
+    // Window only: run `frames` frames, write the last one to this PNG file and exit.
+    std::optional<std::filesystem::path> screenshot;
+    long long frames = 1;
 };
 
 class CommandLineError : public std::runtime_error {

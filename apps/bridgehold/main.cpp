@@ -1,6 +1,7 @@
 #include "apps/bridgehold/CommandLine.h"
 #include "apps/bridgehold/HeadlessSession.h"
 #include "apps/bridgehold/Runtime.h"
+#include "apps/bridgehold/WindowFrontEnd.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/NullRenderBackend.h"
@@ -18,16 +19,23 @@ int main(int argc, char** argv) {
         std::cerr << "bridgehold: " << error.what() << '\n' << Usage();
         return 2;
     }
-    if (!options.headless) {
-        std::cerr << "bridgehold: the window front end is not part of this build yet; run with --headless\n"
-                  << Usage();
-        return 2;
-    }
-
     engine::EngineConfig config;
     config.seed = options.seed;
     if (options.dataDir) {
         config.dataFolder = *options.dataDir;
+    }
+
+    // The window front end: the game on screen, a screenshot run or a script against the window.
+    if (!options.headless) {
+        try {
+            return RunWindowed(options, config);
+        } catch (const WindowError& error) {
+            std::cerr << "bridgehold: " << error.what() << "\n(use --headless to run without a display)\n";
+            return 3;
+        } catch (const std::exception& error) {
+            std::cerr << "bridgehold: " << error.what() << '\n';
+            return 1;
+        }
     }
     Runtime runtime(config, std::make_unique<engine::NullRenderBackend>());
     scenes::RegisterScenes();

@@ -1,0 +1,102 @@
+#include "apps/bridgehold/WindowFrontEnd.h"
+
+#include "assets/GeneratedArt.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/render/gl/Letterbox.h"
+#include "engine/render/gl/PngFile.h"
+#include "scenes/Scenes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <iostream>
+
+namespace bridgehold {
+
+WindowFrontEnd::WindowFrontEnd(engine::EngineConfig config, Settings settings)
+    : m_window(settings.windowSize, settings.visible) {
+    auto backend = std::make_unique<engine::GlRenderBackend>(
+        std::make_shared<const engine::TextureLibrary>(assets::GenerateArt()));
+    m_backend = backend.get();
+    m_runtime = std::make_unique<Runtime>(std::move(config), std::move(backend));
+    m_session = std::make_unique<HeadlessSession>([this](float deltaSeconds) { RunFrame(deltaSeconds); });
+    m_session->Register("screenshot", 1, [this](const HeadlessSession::Arguments& args, nlohmann::ordered_json& reply) {
+        WriteScreenshot(args[0]);
+        reply["file"] = args[0];
+    });
+    m_window.SetPointerHandler([this](const PointerEvent& event) { OnPointer(event); });
+}
+
+WindowFrontEnd::~WindowFrontEnd() = default;
+
+std::string WindowFrontEnd::RendererName() const { return m_backend->RendererName(); }
+
+void WindowFrontEnd::WriteScreenshot(const std::filesystem::path& file) const {
+    const engine::Bitmap frame = m_backend->ReadFrame();
+    if (frame.IsEmpty()) {
+        throw CommandError("screenshot: no frame has been drawn yet; run 'frames 1' first");
+    }
+    engine::WritePng(file, frame);
+}
+
+void WindowFrontEnd::RunFrame(float deltaSeconds) {
+    m_window.PollEvents();
+    m_backend->SetWindowSize(m_window.FramebufferSize());
+    m_runtime->Frame(deltaSeconds);
+    m_window.SwapBuffers();
+}
+
+void WindowFrontEnd::RunUntilClosed() {
+    double last = m_window.Now();
+    while (!m_window.ShouldClose()) {
+        const double now = m_window.Now();
+        RunFrame(static_cast<float>(now - last));
+        last = now;
+    }
+}
+
+void WindowFrontEnd::OnPointer(const PointerEvent& event) {
+    const glm::ivec2 framebuffer = m_window.FramebufferSize();
+    const glm::vec2 point = engine::Letterbox::Fit(framebuffer).ToLogical(event.position, framebuffer.y);
+    engine::Input& input = engine::Input::Current();
+    // A finger the game refuses (one already down after a lost release) costs the gesture, not the game.
+    try {
+        switch (event.kind) {
+        case PointerEvent::Kind::Down: input.Down(point); break;
+        case PointerEvent::Kind::Move: input.Move(point); break;
+        case PointerEvent::Kind::Up: input.Up(point); break;
+        }
+    } catch (const std::exception& error) {
+        engine::Log::Warning(std::string("mouse: ") + error.what());
+    }
+}
+
+int RunWindowed(const CommandLine& options, const engine::EngineConfig& config) {
+    WindowFrontEnd::Settings settings;
+    // A screenshot run is for machines; it needs no window on anyone's screen.
+    settings.visible = !options.screenshot;
+    WindowFrontEnd frontEnd(config, settings);
+    engine::Log::Info("drawing with " + frontEnd.RendererName());
+    scenes::RegisterScenes();
+    scenes::StartGame();
+
+    if (options.screenshot) {
+        frontEnd.Session().RunFrames(options.frames);
+        frontEnd.WriteScreenshot(*options.screenshot);
+        return 0;
+    }
+    if (options.script) {
+        std::ifstream script(*options.script);
+        if (!script) {
+            std::cerr << "bridgehold: cannot read script " << options.script->string() << '\n';
+            return 2;
+        }
+        return frontEnd.Session().Run(script, std::cout, options.strict);
+    }
+    frontEnd.RunUntilClosed();
+    return 0;
+}
+
+} // namespace bridgehold

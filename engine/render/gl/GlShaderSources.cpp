@@ -1,0 +1,125 @@
+#include "engine/render/gl/GlShaderSources.h"
+
+namespace engine::shader_sources {
+
+const char* const kSceneVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in mat4 a_model;
+layout(location = 7) in vec4 a_uvWindow;
+layout(location = 8) in vec4 a_color;
+uniform mat4 u_viewProjection;
+out vec2 v_uv;
+out vec3 v_normal;
+out vec4 v_color;
+void main() {
+    gl_Position = u_viewProjection * (a_model * vec4(a_position, 1.0));
+    v_uv = a_uv * a_uvWindow.xy + a_uvWindow.zw;
+    // Exact for the rotations and even scales the game uses; close enough for the rest.
+    v_normal = mat3(a_model) * a_normal;
+    v_color = a_color;
+}
+)";
+
+const char* const kUnlitFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec3 v_normal;
+in vec4 v_color;
+uniform sampler2D u_mainTex;
+out vec4 o_color;
+void main() {
+    o_color = texture(u_mainTex, v_uv) * v_color;
+}
+)";
+
+const char* const kLitFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec3 v_normal;
+in vec4 v_color;
+uniform sampler2D u_mainTex;
+out vec4 o_color;
+// One sun, high and behind the player's shoulder, so the faces turned to the camera are bright.
+const vec3 kTowardsSun = vec3(-0.36, 0.84, -0.41);
+const vec3 kAmbient = vec3(0.42, 0.45, 0.52);
+const vec3 kSun = vec3(0.68, 0.64, 0.56);
+void main() {
+    vec4 base = texture(u_mainTex, v_uv) * v_color;
+    float facing = max(dot(normalize(v_normal), kTowardsSun), 0.0);
+    o_color = vec4(base.rgb * (kAmbient + kSun * facing), base.a);
+}
+)";
+
+const char* const kSpriteSheetFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec3 v_normal;
+in vec4 v_color;
+uniform sampler2D u_mainTex;
+out vec4 o_color;
+void main() {
+    vec4 texel = texture(u_mainTex, v_uv) * v_color;
+    // Cut out rather than blend: thousands of sprites then need no back-to-front sorting.
+    if (texel.a < 0.5) {
+        discard;
+    }
+    o_color = vec4(texel.rgb, 1.0);
+}
+)";
+
+const char* const kFullScreenVertex = R"(#version 300 es
+out vec2 v_uv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    v_uv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kPostFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+uniform sampler2D u_scene;
+out vec4 o_color;
+void main() {
+    vec3 color = texture(u_scene, v_uv).rgb;
+    // A little more saturation and contrast, a touch of warmth in the highlights.
+    float luma = dot(color, vec3(0.299, 0.587, 0.114));
+    color = mix(vec3(luma), color, 1.12);
+    color = (color - 0.5) * 1.06 + 0.5;
+    color *= mix(vec3(0.98, 1.0, 1.03), vec3(1.04, 1.0, 0.95), luma);
+    // Darken the corners gently, keeping the middle of the battlefield untouched.
+    vec2 fromCentre = (v_uv - 0.5) * vec2(0.5625, 1.0) * 1.6;
+    color *= 1.0 - 0.22 * smoothstep(0.35, 0.95, length(fromCentre));
+    o_color = vec4(clamp(color, 0.0, 1.0), 1.0);
+}
+)";
+
+const char* const kUiVertex = R"(#version 300 es
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform vec2 u_screenSize;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    gl_Position = vec4(a_position / u_screenSize * 2.0 - 1.0, 0.0, 1.0);
+    v_uv = a_uv;
+    v_color = a_color;
+}
+)";
+
+const char* const kUiFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() {
+    o_color = texture(u_texture, v_uv) * v_color;
+}
+)";
+
+} // namespace engine::shader_sources
