@@ -3,16 +3,22 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/render/Camera.h"
+#include "scenes/BridgeBuilder.h"
+#include "scenes/EnemiesBuilder.h"
 #include "scenes/GridBuilder.h"
 #include "scenes/UiBuild.h"
+#include "scenes/templates/MortarBulletTemplates.h"
 #include "scenes/templates/TowerTemplates.h"
 #include "src/combat/CombatWorld.h"
 #include "src/combat/damage/DamageQueue.h"
 #include "src/combat/targeting/TargetingManager.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/foundation/currency/ResourceView.h"
+#include "src/enemies/deaths/EnemiesDeathQueue.h"
 #include "src/towers/TowerImportManager.h"
 #include "src/towers/TowerManager.h"
+#include "src/waves/WavesManager.h"
 
 namespace bridgehold::scenes {
 namespace {
@@ -20,6 +26,10 @@ namespace {
 constexpr glm::vec4 kTopBarColor{0.08f, 0.10f, 0.16f, 0.85f};
 constexpr glm::vec4 kGoldColor{1.0f, 0.84f, 0.25f, 1};
 constexpr glm::vec4 kPremiumColor{0.55f, 0.85f, 1.0f, 1};
+// High behind the grid, looking down the bridge towards the spawn line.
+constexpr glm::vec3 kCameraPosition{0, 30, 24};
+constexpr glm::vec3 kCameraLooksAt{0, 0, -22};
+constexpr glm::vec4 kSkyColor{0.45f, 0.62f, 0.78f, 1};
 
 void BuildManagers() {
     engine::SceneObject& managers = engine::CreateObject("Managers");
@@ -29,9 +39,26 @@ void BuildManagers() {
     engine::CreateObject("TowerManager", &managers).AddComponent<TowerManager>().SetTowerTemplates(TowerTemplateNames());
     engine::CreateObject("DamageQueue", &managers).AddComponent<DamageQueue>();
     engine::CreateObject("TargetingManager", &managers).AddComponent<TargetingManager>();
+    engine::CreateObject("EnemiesDeathQueue", &managers).AddComponent<EnemiesDeathQueue>();
+    engine::CreateObject("WavesManager", &managers).AddComponent<WavesManager>();
+    // The enemies' materials must be there before the first enemy kind is read.
+    BuildEnemyMaterials(managers);
+    BuildMortarBullets(managers);
 }
 
-void BuildBattlefield() { BuildGrid(engine::CreateObject("Battlefield")); }
+void BuildBattlefield() {
+    engine::SceneObject& battlefield = engine::CreateObject("Battlefield");
+    BuildGrid(battlefield);
+    BuildBridge(battlefield, *battlefield.FindChild("CrateSpawnPoint"));
+
+    engine::SceneObject& view = engine::CreateObject("MainCamera", &battlefield);
+    view.SetTag("MainCamera");
+    view.GetTransform().SetPosition(kCameraPosition);
+    view.GetTransform().LookAt(kCameraLooksAt);
+    auto& camera = view.AddComponent<engine::Camera>();
+    camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera.SetBackgroundColor(kSkyColor);
+}
 
 void AddBalance(engine::SceneObject& bar, const std::string& name, Currency currency, float x, glm::vec4 color,
                 const std::string& icon) {

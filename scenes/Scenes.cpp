@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/templates/MortarBulletTemplates.h"
 #include "scenes/templates/TowerTemplates.h"
 #include "src/foundation/lifecycle/LoadingScript.h"
 
@@ -10,6 +11,7 @@ namespace bridgehold::scenes {
 
 void RegisterScenes() {
     RegisterTowerTemplates();
+    RegisterMortarBulletTemplates();
     auto& scenes = engine::Engine::Current().Scenes();
     scenes.Register(LoadingScript::kLoadingScene, LoadingSceneRecipe());
     scenes.Register(LoadingScript::kGameplayScene, GameplaySceneRecipe());

@@ -1,5 +1,7 @@
 #include "scenes/templates/TowerTemplates.h"
 
+#include "scenes/templates/MortarBulletTemplates.h"
+
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -159,7 +161,9 @@ Body BuildMortar(engine::SceneObject& root, const Look& look, engine::MeshRender
     engine::SceneObject& barrel = AddPart(base, "Barrel", engine::MakeCylinder(0.2f * look.size, 0.6f * look.size, kCylinderSegments),
                                           LitMaterial({0.22f, 0.25f, 0.2f, 1}), {0, 0.25f * look.size, 0.1f * look.size});
     barrel.GetTransform().SetLocalEulerAngles({45, 0, 0});
-    return {&root.AddComponent<Mortar>(), height + 0.55f * look.size};
+    Mortar& mortar = root.AddComponent<Mortar>();
+    AddMortarEffects(root);
+    return {&mortar, height + 0.55f * look.size};
 }
 
 Body BuildTesla(engine::SceneObject& root, const Look& look, engine::MeshRenderer& renderer) {

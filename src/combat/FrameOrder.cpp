@@ -4,11 +4,26 @@
 #include "src/combat/AttackSystemGroup.h"
 #include "src/combat/ParentingSystem.h"
 #include "src/combat/damage/DamageQueueSystem.h"
+#include "src/combat/mortar/MortarBulletParenting.h"
+#include "src/combat/mortar/MortarBulletSystem.h"
+#include "src/combat/mortar/MortarShootingSystem.h"
 #include "src/combat/targeting/AutoTargetingSystem.h"
 #include "src/combat/targeting/ManualTargetingSystem.h"
 #include "src/combat/targeting/TargetCheckSystem.h"
 #include "src/combat/tesla/TeslaShootingSystem.h"
 #include "src/combat/turret/TurretShootingSystem.h"
+#include "src/enemies/EnemiesMoveSystem.h"
+#include "src/enemies/EnemiesTargetingSystem.h"
+#include "src/enemies/EvennessSystem.h"
+#include "src/enemies/attacks/EnemiesAttackSystem.h"
+#include "src/enemies/attacks/EnemyBombersSystem.h"
+#include "src/enemies/deaths/DraggedTowerLoseSystem.h"
+#include "src/enemies/deaths/EnemiesDeadSystem.h"
+#include "src/enemies/rendering/BossHpBarRenderingSystem.h"
+#include "src/enemies/rendering/BossHpBarRenderingSystemWithoutInstancing.h"
+#include "src/enemies/rendering/EnemiesAnimationSystem.h"
+#include "src/enemies/rendering/EnemiesRenderingSystem.h"
+#include "src/enemies/rendering/EnemiesRenderingSystemWithoutInstancing.h"
 
 namespace bridgehold {
 
@@ -25,32 +40,46 @@ void BuildFrameOrder(engine::ecs::World& world) {
 
     //  2. Child entities move to their towers; orphans are destroyed.
     simulation.Add(world.CreateSystem<ParentingSystem>());
-    //  3. TargetCheckSystem, MortarBulletParenting, TutorialSystem (switched off until a tutorial
-    //     step switches it on).
+    //  3. Targets that are gone are dropped; shells' entities follow their scene objects.
+    //     (TutorialSystem takes its place here when the tutorial exists.)
     simulation.Add(world.CreateSystem<TargetCheckSystem>());
-    //  4. EvennessSystem.
-    //  5. EnemiesMoveSystem.
-    //  6. EnemiesTargetingSystem, EnemiesAnimationSystem; then EnemiesRenderingSystem and
-    //     EnemiesRenderingSystemWithoutInstancing.
-    //  7. The attack group, in its own order:
-    //     7.1 AutoTargetingSystem, ManualTargetingSystem;
-    //     7.2 TurretShootingSystem, TeslaShootingSystem, MortarShootingSystem;
-    //     7.3 MortarBulletSystem;
-    //     7.4 EnemiesAttackSystem, EnemyBombersSystem.
+    simulation.Add(world.CreateSystem<MortarBulletParenting>());
+    //  4. One enemy in eight swaps the side it steps aside to.
+    simulation.Add(world.CreateSystem<EvennessSystem>());
+    //  5. Enemies walk over the lane grid.
+    simulation.Add(world.CreateSystem<EnemiesMoveSystem>());
+    //  6. Enemies in reach take their target; sprites animate and are drawn. The back-of-grid
+    //     loss test watches the walked positions here too.
+    simulation.Add(world.CreateSystem<EnemiesTargetingSystem>());
+    simulation.Add(world.CreateSystem<EnemiesAnimationSystem>());
+    simulation.Add(world.CreateSystem<EnemiesRenderingSystem>());
+    simulation.Add(world.CreateSystem<EnemiesRenderingSystemWithoutInstancing>());
+    simulation.Add(world.CreateSystem<DraggedTowerLoseSystem>());
+    //  7. The attack group, in its own order.
     auto& attack = world.CreateSystem<AttackSystemGroup>();
     simulation.Add(attack);
+    //     7.1 Towers take targets. Manual aiming takes over only while a finger holds the
+    //         battlefield.
     attack.Add(world.CreateSystem<AutoTargetingSystem>());
-    // Manual aiming takes over only while a finger holds the battlefield.
     auto& manualTargeting = world.CreateSystem<ManualTargetingSystem>();
     manualTargeting.SetEnabled(false);
     attack.Add(manualTargeting);
+    //     7.2 Towers fire.
     attack.Add(world.CreateSystem<TurretShootingSystem>());
     attack.Add(world.CreateSystem<TeslaShootingSystem>());
-    //  8. DamageQueueSystem: all damage queued this frame is applied.
+    attack.Add(world.CreateSystem<MortarShootingSystem>());
+    //     7.3 Shells land.
+    attack.Add(world.CreateSystem<MortarBulletSystem>());
+    //     7.4 Enemies strike; bombers explode.
+    attack.Add(world.CreateSystem<EnemiesAttackSystem>());
+    attack.Add(world.CreateSystem<EnemyBombersSystem>());
+    //  8. All damage queued this frame is applied.
     simulation.Add(world.CreateSystem<DamageQueueSystem>());
-    //  9. BossHpBarRenderingSystem, BossHpBarRenderingSystemWithoutInstancing.
-    // 10. EnemiesDeadSystem: dead enemies are reported and their destruction recorded in the
-    //     begin-of-frame buffer.
+    //  9. Boss health bars show the damage that just landed.
+    simulation.Add(world.CreateSystem<BossHpBarRenderingSystem>());
+    simulation.Add(world.CreateSystem<BossHpBarRenderingSystemWithoutInstancing>());
+    // 10. Dead enemies are reported and their destruction recorded in the begin-of-frame buffer.
+    simulation.Add(world.CreateSystem<EnemiesDeadSystem>());
     //
     // Not in the order: GoEnemiesForwardSystem, KillAllSystem and BossSearchSystem are created when
     // the game asks for them, do their work at once and switch themselves off.

@@ -1,0 +1,65 @@
+#include "src/enemies/rendering/EnemiesAnimationSystem.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ecs/World.h"
+#include "engine/render/Camera.h"
+#include "src/combat/components/CombatComponents.h"
+#include "src/combat/components/EnemyComponents.h"
+#include "src/enemies/EnemiesExceptions.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <string>
+
+namespace bridgehold {
+namespace {
+
+// Until the camera manager owns the rig, its main camera is the scene's "MainCamera".
+glm::quat CameraRotation() {
+    const engine::Camera* camera = engine::Camera::Main();
+    return camera != nullptr ? camera->GetTransform().Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
+
+} // namespace
+
+void EnemiesAnimationSystem::OnCreate(engine::ecs::World& world) {
+    // Decides whether the system runs; the narrowed query only ever sees one kind.
+    AddQuery(world.CreateQuery().All<RenderComponent, SpeedComponent, Position>());
+    m_enemiesOfSheet = &AddQuery(world.CreateQuery().All<RenderComponent, SpeedComponent, Position>());
+}
+
+void EnemiesAnimationSystem::OnUpdate(engine::ecs::World& world) {
+    const float dt = engine::Time::DeltaTime();
+    // Every quad faces the camera: one rotation for the whole crowd, and a translation per enemy.
+    const glm::mat4 facingCamera = glm::mat4_cast(CameraRotation());
+
+    for (const SpriteSheetComponent& sheet : world.SharedValues<SpriteSheetComponent>()) {
+        if (sheet.NumberOfFrames < 1) {
+            throw EnemyKindException("A sprite sheet without frames cannot be animated (" +
+                                     std::to_string(sheet.NumberOfFrames) + " frames)");
+        }
+        const float uvWidth = 1.0f / static_cast<float>(sheet.NumberOfFrames);
+        m_enemiesOfSheet->WithShared(sheet).ForEachParallel(
+            [&](RenderComponent& render, const SpeedComponent& speed, const Position& position) {
+                render.Timer -= dt;
+                if (render.Timer >= 0) {
+                    return;
+                }
+                const bool attacking = render.CurrentMode != 0;
+                render.Uv = {uvWidth, UvHeight, uvWidth * static_cast<float>(render.CurrentFrame),
+                             attacking ? 0.0f : UvHeight};
+                render.Matrix = facingCamera;
+                render.Matrix[3] = glm::vec4(position.Value + sheet.Shift, 1.0f);
+                render.CurrentFrame = (render.CurrentFrame + 1) % sheet.NumberOfFrames;
+                render.Timer = (attacking ? sheet.AnimationTimerRatios.y : sheet.AnimationTimerRatios.x) / speed.Value;
+                // An attack always plays from its first frame: the attack systems switch the row
+                // only when a cycle starts again.
+                if (render.CurrentFrame == 0) {
+                    render.CurrentMode = 0;
+                }
+            });
+    }
+}
+
+} // namespace bridgehold

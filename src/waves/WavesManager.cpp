@@ -1,0 +1,159 @@
+#include "src/waves/WavesManager.h"
+
+#include "src/enemies/EnemiesController.h"
+#include "src/enemies/EnemiesShuffle.h"
+#include "src/foundation/content/ContentExceptions.h"
+#include "src/foundation/content/ContentSettings.h"
+#include "src/foundation/currency/ResourceManager.h"
+#include "src/foundation/utilities/BlockAccessManager.h"
+#include "src/grid/GridManager.h"
+#include "src/waves/WaveExceptions.h"
+
+#include <string>
+
+namespace bridgehold {
+
+bool WavesManager::TryToStartNext() {
+    if (!IsPossibleToStartWave()) {
+        return false;
+    }
+    StartNext();
+    return true;
+}
+
+bool WavesManager::IsPossibleToStartWave() const {
+    const GridManager* grid = GridManager::Instance();
+    return m_wavesSpawner && !m_waveIsOngoing && m_statisticsReset.IsDone() && grid != nullptr &&
+           !grid->AreDefencesDestroyed();
+}
+
+void WavesManager::StartNext() {
+    ThrowIfCannotRun();
+    if (!m_currentWave) {
+        try {
+            LoadWaveData(0);
+        } catch (const ContentLookupException&) {
+            throw WaveListIsEndedException();
+        }
+    }
+    RunWave(*m_currentWave);
+}
+
+void WavesManager::TutorialStartWave() {
+    ThrowIfCannotRun();
+    RunWave(Wave("-1"));
+}
+
+// A wave that has just ended still has its statistics reset coming a frame later; a wave
+// started before that would lose its count of living enemies to it and never be won.
+void WavesManager::ThrowIfCannotRun() const {
+    if (m_waveIsOngoing || !m_statisticsReset.IsDone() || !m_wavesSpawner) {
+        throw WaveCannotBeRunnedNow();
+    }
+}
+
+void WavesManager::SetWaveNumber(int value) {
+    m_currentWaveNumber = value;
+    LoadWaveData(value);
+}
+
+void WavesManager::ResetWaves() {
+    m_currentWaveNumber = 1;
+    LoadWaveData(1);
+    EndWaveAndKillAllEnemies();
+}
+
+void WavesManager::DecreaseNumberOfEnemies() {
+    m_enemiesCounter.Decreese();
+    EndIfWon();
+}
+
+void WavesManager::UpdateDataAboutGrid() {
+    if (m_betweenWavesSpawner) {
+        m_betweenWavesSpawner->UpdateDataAboutGrid();
+    }
+}
+
+void WavesManager::EndWaveAndKillAllEnemies() {
+    OnEndOfAnyWave();
+    if (m_wavesSpawner) {
+        m_wavesSpawner->Stop();
+    }
+    EnemiesController::KillAll();
+}
+
+engine::Task WavesManager::OnStart() {
+    m_wavesSpawner.emplace(m_enemiesCounter);
+    m_betweenWavesSpawner.emplace(m_enemiesCounter);
+    co_return;
+}
+
+void WavesManager::FixedUpdate() {
+    if (!m_wavesSpawner) {
+        return;
+    }
+    if (m_waveIsOngoing) {
+        m_wavesSpawner->FixedUpdateProcedural();
+        // The spawner finds its queue empty only at the spawn time after its last enemy. If that
+        // enemy has died by then, no death is left to run the win test, so it runs here as well.
+        EndIfWon();
+    } else if (BlockAccessManager::Instance().CanSpawnBetweenWaves()) {
+        m_betweenWavesSpawner->FixedUpdateProcedural();
+    }
+}
+
+// Rows past the last one repeat it; the shown number keeps counting.
+void WavesManager::LoadWaveData(int waveNumber) {
+    const int lastWave = ContentSettings::Instance().IdOfLastWaves;
+    const int row = m_currentWaveNumber > lastWave ? lastWave : waveNumber;
+    try {
+        m_currentWave.emplace(std::to_string(row));
+    } catch (const ContentLookupException&) {
+        m_currentWave.emplace(std::to_string(lastWave));
+    }
+}
+
+void WavesManager::RunWave(const Wave& wave) {
+    m_waveIsOngoing = true;
+    OnWaveStart.Invoke();
+    m_currentWaveEnemiesHealthSum = static_cast<std::int64_t>(wave.GetHpSum()) + HealthOfKilledEnemies;
+    m_wavesSpawner->Run(wave);
+    for (const EnemiesGroup& group : wave.EnemiesGroups) {
+        EnemiesShuffle::Instance().Unlock(group.Id);
+    }
+}
+
+// Enemies spawned between waves that still live when a wave starts are in the count, so the
+// wave is won only when they are dead too.
+void WavesManager::EndIfWon() {
+    if (m_enemiesCounter.Value() == 0 && m_waveIsOngoing && !m_wavesSpawner->IsOngoing()) {
+        EndOfVictoriedWave();
+    }
+}
+
+void WavesManager::EndOfVictoriedWave() {
+    OnEndOfAnyWave();
+    // The tutorial's wave can be won in a new game before any wave was loaded: it pays nothing.
+    if (m_currentWave && m_currentWave->WinPrize > bridgehold::Premium(0)) {
+        if (ResourceManager* wallet = ResourceManager::Instance()) {
+            wallet->SetPremium(wallet->Premium() + m_currentWave->WinPrize);
+        }
+    }
+    m_currentWaveNumber += 1;
+    LoadWaveData(m_currentWaveNumber);
+}
+
+void WavesManager::OnEndOfAnyWave() {
+    m_waveIsOngoing = false;
+    m_statisticsReset = StartTask(ResetStatisticsAfterFrame());
+}
+
+engine::Task WavesManager::ResetStatisticsAfterFrame() {
+    co_await engine::NextFrame();
+    HealthOfKilledEnemies = 0;
+    m_currentWaveEnemiesHealthSum = 0;
+    m_enemiesCounter.SetZero();
+    OnWaveEnd.Invoke();
+}
+
+} // namespace bridgehold
