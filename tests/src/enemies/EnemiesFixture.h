@@ -118,14 +118,45 @@ protected:
         for (int i = 0; i < 2; ++i) {
             m_materials->m_materials.push_back(std::make_shared<engine::Material>(engine::ShaderNames::kSpriteSheet));
         }
-        World().GetSystem<ParentingSystem>().SetEnabled(false);
+        // Each test runs just the systems it adds, in the game's own order.
+        HoldStill(World().Simulation());
     }
     ~EnemiesTest() override { ResetManagers(); }
 
     static engine::ecs::World& World() { return CombatWorld::Get(); }
 
+    // Every system of the frame order off; the groups stay on so a switched-on member runs.
+    static void HoldStill(const engine::ecs::SystemGroup& group) {
+        for (engine::ecs::System* system : group.Systems()) {
+            if (auto* inner = dynamic_cast<engine::ecs::SystemGroup*>(system)) {
+                HoldStill(*inner);
+            } else {
+                system->SetEnabled(false);
+            }
+        }
+    }
+    template <class S>
+    static S* Find(const engine::ecs::SystemGroup& group) {
+        for (engine::ecs::System* system : group.Systems()) {
+            if (auto* found = dynamic_cast<S*>(system)) {
+                return found;
+            }
+            if (auto* inner = dynamic_cast<engine::ecs::SystemGroup*>(system)) {
+                if (S* nested = Find<S>(*inner)) {
+                    return nested;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // Switches on the game's system of type S, or adds one if the frame order has none.
     template <class S>
     S& AddSystem() {
+        if (S* existing = Find<S>(World().Simulation())) {
+            existing->SetEnabled(true);
+            return *existing;
+        }
         S& system = World().CreateSystem<S>();
         World().Simulation().Add(system);
         return system;
