@@ -28,7 +28,7 @@ constexpr glm::vec4 kGoldColor{1.0f, 0.84f, 0.25f, 1};
 constexpr glm::vec4 kPremiumColor{0.55f, 0.85f, 1.0f, 1};
 // High behind the grid, looking down the bridge towards the spawn line.
 constexpr glm::vec3 kCameraPosition{0, 30, 24};
-constexpr glm::vec3 kCameraLooksAt{0, 0, -22};
+constexpr glm::vec3 kCameraLooksAt{0, 0, -14};
 constexpr glm::vec4 kSkyColor{0.45f, 0.62f, 0.78f, 1};
 
 void BuildManagers() {
