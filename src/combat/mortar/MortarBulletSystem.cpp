@@ -47,7 +47,7 @@ void MortarBulletSystem::OnUpdate(engine::ecs::World& world) {
     if (m_landedKeys.IsEmpty()) {
         return;
     }
-    ForwardToDamageQueue(m_damages);
+    ForwardToDamageQueue(m_damages, KillTally::Counted);
     MortarBulletManager& bullets = *MortarBulletManager::Instance();
     m_landedKeys.Drain([&](int key) { bullets.DestroyBullet(key); });
 }

@@ -44,7 +44,7 @@ void TeslaShootingSystem::OnUpdate(engine::ecs::World& world) {
         timer.Value = reload.OriginalValue;
     });
     if (!m_damage.IsEmpty()) {
-        ForwardToDamageQueue(m_damage);
+        ForwardToDamageQueue(m_damage, KillTally::Counted);
     }
 }
 

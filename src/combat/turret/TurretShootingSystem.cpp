@@ -30,7 +30,7 @@ void TurretShootingSystem::OnUpdate(engine::ecs::World& world) {
     if (m_damages.IsEmpty()) {
         return;
     }
-    ForwardToDamageQueue(m_damages);
+    ForwardToDamageQueue(m_damages, KillTally::Counted);
     RaiseBossHits(world);
 }
 

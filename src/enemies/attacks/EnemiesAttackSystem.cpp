@@ -30,7 +30,7 @@ void EnemiesAttackSystem::OnUpdate(engine::ecs::World&) {
             timer.Value -= deltaTime;
         }
     });
-    ForwardToDamageQueue(m_damages);
+    ForwardToDamageQueue(m_damages, KillTally::NotCounted);
 }
 
 } // namespace bridgehold

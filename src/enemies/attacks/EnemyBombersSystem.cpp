@@ -49,7 +49,7 @@ void EnemyBombersSystem::DealExplosionDamage(const glm::vec3& centre, std::int32
             m_damages.Enqueue({entity, static_cast<std::int32_t>(share * static_cast<float>(damage))});
         }
     });
-    ForwardToDamageQueue(m_damages);
+    ForwardToDamageQueue(m_damages, KillTally::Counted);
 }
 
 } // namespace bridgehold

@@ -2,6 +2,7 @@
 
 #include "src/enemies/KillAllSystem.h"
 #include "src/enemies/QuadrantGrid.h"
+#include "src/waves/WavesManager.h"
 
 namespace bridgehold {
 
@@ -28,15 +29,25 @@ void EnemiesDeathQueue::HandleEnemyDeath(const EnemyDeathQueueElement& element) 
     if (QuadrantGrid::Initialized()) {
         QuadrantGrid::Instance()->Remove(element.Position.Value);
     }
+    WavesManager* waves = WavesManager::Instance();
+    if (waves != nullptr) {
+        waves->DecreaseNumberOfEnemies();
+    }
     if (EnemiesExplosions && OnEnemyDeathExplosion.Count() > 0) {
         OnEnemyDeathExplosion.Invoke(element.Position, element.Level);
     }
-    if (EnemiesGiveGold && OnEnemyDeathMoneyAdd.Count() > 0) {
-        OnEnemyDeathMoneyAdd.Invoke(element.Position);
+    if (EnemiesGiveGold) {
+        OnEnemyDeathGoldAdd.Invoke(element.Level);
+        if (OnEnemyDeathMoneyAdd.Count() > 0) {
+            OnEnemyDeathMoneyAdd.Invoke(element.Position);
+        }
     }
     if (element.Health.Value == KillAllSystem::KillAllCode) {
         m_wasKillAllFlag = true;
         m_allEnemiesKilled = true;
+    } else if (waves != nullptr) {
+        // The hits added their full damage; what went past the enemy's health is taken back.
+        waves->HealthOfKilledEnemies += element.Health.Value;
     }
 }
 

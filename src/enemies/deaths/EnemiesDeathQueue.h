@@ -17,6 +17,9 @@ class EnemiesDeathQueue : public SceneSingleton<EnemiesDeathQueue> {
 public:
     // A death effect for an enemy of the level should play at the position.
     engine::Event<Position, int> OnEnemyDeathExplosion;
+    // A kill of an enemy of the level pays its gold. The income manager sits above the enemies
+    // and answers it through the wallet; raised just before OnEnemyDeathMoneyAdd.
+    engine::Event<int> OnEnemyDeathGoldAdd;
     // A gold effect should play at the position.
     engine::Event<Position> OnEnemyDeathMoneyAdd;
 

@@ -1,4 +1,5 @@
 #include "src/enemies/KillAllSystem.h"
+#include "src/waves/WavesManager.h"
 #include "tests/src/enemies/deaths/DeathsFixture.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,15 @@ TEST_F(DeathQueueTest, OrdinaryDeathsAreHandledAtThreeAFrame) {
     Frames(1);
     EXPECT_EQ(m_explosions, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_TRUE(m_deathQueue->IsQueueEmpty());
+}
+
+TEST_F(DeathQueueTest, ADeathIsCountedOffItsWaveAndItsOverKillTakenBack) {
+    auto& waves = m_engine.CreateObject("Waves").AddComponent<WavesManager>();
+    waves.HealthOfKilledEnemies = 140;
+    Enemy({0, 0, 0}, -40);
+    Frames(2);
+    EXPECT_EQ(waves.HealthOfKilledEnemies, 100) << "the hits added 140, the enemy had 100 of it";
+    EXPECT_EQ(waves.NumberOfEnemies(), -1) << "counted off the wave's enemies";
 }
 
 struct KillAllCase {
