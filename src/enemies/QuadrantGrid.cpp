@@ -16,7 +16,15 @@ constexpr const char* SpawnLineFlagTag = "SpawnLineFlag";
 constexpr float IndexLimit = 1.0e6f;
 
 int SquareIndex(float coordinate, float size) {
-    const float index = std::fmin(std::fmax(coordinate / size + QuadrantGrid::Shift, -IndexLimit), IndexLimit);
+    const float index = coordinate / size + QuadrantGrid::Shift;
+    // Plain comparisons: std::fmin and std::fmax are library calls here, and every step of every
+    // enemy makes two to four keys. A NaN fails the first test and takes the low limit.
+    if (!(index > -IndexLimit)) {
+        return static_cast<int>(-IndexLimit);
+    }
+    if (!(index < IndexLimit)) {
+        return static_cast<int>(IndexLimit);
+    }
     return static_cast<int>(index);  // toward zero
 }
 

@@ -2,12 +2,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "src/enemies/QuadrantGrid.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/grid/GridExceptions.h"
 #include "src/grid/GridManager.h"
 #include "src/grid/GridUpgradeRepo.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerManager.h"
+#include "src/waves/WavesManager.h"
 
 #include <algorithm>
 #include <string>
@@ -141,6 +143,12 @@ void GridCell::SetObject(engine::SceneObject* towerObject) {
         throw GridException("Just use PickUpObject");
     }
     SetTower(*towerObject);
+    if (QuadrantGrid* lanes = QuadrantGrid::Instance()) {
+        lanes->SetDefenceObject(Cell().GetTransform().Position());
+    }
+    if (WavesManager* waves = WavesManager::Instance()) {
+        waves->UpdateDataAboutGrid();
+    }
 }
 
 void GridCell::SetTower(engine::SceneObject& towerObject) {
@@ -154,6 +162,10 @@ void GridCell::SetTower(engine::SceneObject& towerObject) {
 }
 
 void GridCell::PickUpObject() {
+    const engine::SceneObject* standing = m_object.Get();
+    if (QuadrantGrid* lanes = QuadrantGrid::Instance(); lanes != nullptr && standing != nullptr) {
+        lanes->RemoveDefenceObject(*standing);
+    }
     m_object = {};
     m_tower = {};
 }

@@ -20,6 +20,12 @@ glm::vec3 PositionOf(const engine::SceneObject& object) {
     return object.GetTransform().Position();
 }
 
+// The tower on a kept cell that is still there, if any.
+const Tower* TowerOn(const engine::Ref<GridCell>& kept) {
+    const GridCell* cell = kept.Get();
+    return cell != nullptr && !cell->IsDestroyed() ? cell->Tower() : nullptr;
+}
+
 } // namespace
 
 void GridManager::SetCrateSpawnPoint(engine::SceneObject& crateSpawnPoint) {
@@ -113,8 +119,10 @@ engine::SceneObject* GridManager::GetTargetForEnemies(const glm::vec3& enemyPosi
     const Tower* target = nullptr;
     float targetDistance = 0;
     int measured = 0;
-    for (const GridCell* cell : GetListOfCells()) {
-        const Tower* tower = cell->Tower();
+    // Straight over the kept cells rather than GetListOfCells: enemies ask this, and the next
+    // question, many times a frame, and a list built for each of them is all allocation.
+    for (const engine::Ref<GridCell>& kept : m_avaliableCells) {
+        const Tower* tower = TowerOn(kept);
         if (tower == nullptr) {
             continue;
         }
@@ -133,8 +141,8 @@ engine::SceneObject* GridManager::GetTargetForEnemies(const glm::vec3& enemyPosi
 }
 
 engine::ecs::Entity GridManager::GetChildEntityOfTower(const engine::SceneObject& towerObject) const {
-    for (const GridCell* cell : GetListOfCells()) {
-        const Tower* tower = cell->Tower();
+    for (const engine::Ref<GridCell>& kept : m_avaliableCells) {
+        const Tower* tower = TowerOn(kept);
         if (tower != nullptr && &tower->Object() == &towerObject) {
             return tower->GetChildEntity();
         }
@@ -225,11 +233,14 @@ void GridManager::DissolveAllObjectOnGrid() {
     }
 }
 
-void GridManager::OnTowerDestory(const Tower& tower, bool /*isOnGrid*/) {
+void GridManager::OnTowerDestory(const Tower& tower, bool isOnGrid) {
     const std::vector<GridCell*> cells = GetListOfCells();
     const auto holder = std::find_if(cells.rbegin(), cells.rend(), [&tower](const GridCell* cell) { return cell->Tower() == &tower; });
     if (holder != cells.rend()) {
         (*holder)->PickUpObject();
+    }
+    if (isOnGrid) {
+        OnTowerDestroyedOnGrid.Invoke();
     }
 }
 

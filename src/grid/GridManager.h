@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/ecs/Entity.h"
@@ -23,6 +24,10 @@ class Tower;
 // Only unlocked cells take part in any of it.
 class GridManager : public SceneSingleton<GridManager> {
 public:
+    // A tower standing on the grid was destroyed and its cell is free. The gameplay manager sits
+    // above the grid and answers it by checking whether any defence is left.
+    engine::Event<> OnTowerDestroyedOnGrid;
+
     // Where towers go when no cell is free: the crate drop point behind the grid.
     void SetCrateSpawnPoint(engine::SceneObject& crateSpawnPoint);
 

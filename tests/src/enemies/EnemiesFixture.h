@@ -180,7 +180,6 @@ protected:
         Tower& tower = towerObject.AddComponent<Wall>();
         cell.SetObject(&towerObject);
         tower.SetChildEntity();
-        m_lanes->SetDefenceObject(position);
         return tower;
     }
 

@@ -92,6 +92,15 @@ TEST_F(QuadrantGridTest, TakingATowerAwayFreesItsWholeBlockEvenWhereEnemiesStand
     EXPECT_FALSE(m_lanes->IsEmpty(Key(0.5f, -2.5f))) << "what only the first tower covers stays blocked";
 }
 
+TEST_F(QuadrantGridTest, ACellBlocksTheLanesUnderItsTowerAndFreesThemWhenItIsPickedUp) {
+    const Tower& tower = TowerAt({2, 0, -5});
+    EXPECT_FALSE(m_lanes->IsEmpty(Key(2.5f, -5.5f))) << "the tower set on its cell blocks its squares";
+    GridCell* cell = GridManager::Instance()->GetListOfCells().front();
+    ASSERT_EQ(cell->Tower(), &tower);
+    cell->PickUpObject();
+    EXPECT_TRUE(m_lanes->IsEmpty(Key(2.5f, -5.5f))) << "picked up, the way is free again";
+}
+
 TEST_F(QuadrantGridTest, TheMapGrowsAheadOfAPassWithSpareRoom) {
     m_lanes->ResizeIfNessesery(QuadrantGrid::InitialSize);
     EXPECT_EQ(m_lanes->Capacity(), QuadrantGrid::InitialSize);
