@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "scenes/BridgeBuilder.h"
 #include "scenes/EnemiesBuilder.h"
+#include "scenes/GameFlowBuilder.h"
 #include "scenes/GridBuilder.h"
 #include "scenes/UiBuild.h"
 #include "scenes/templates/MortarBulletTemplates.h"
@@ -44,6 +45,7 @@ void BuildManagers() {
     // The enemies' materials must be there before the first enemy kind is read.
     BuildEnemyMaterials(managers);
     BuildMortarBullets(managers);
+    BuildGameFlowManagers(managers);
 }
 
 void BuildBattlefield() {
@@ -79,6 +81,8 @@ void BuildHud() {
     AddImage(bar, "", kTopBarColor);
     AddBalance(bar, "Gold", Currency::Gold, 40, kGoldColor, "icon_gold");
     AddBalance(bar, "Premium", Currency::Premium, 560, kPremiumColor, "icon_premium");
+    BuildWaveControls(canvas);
+    BuildGameFlowScreens();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "scenes/UiBuild.h"
 #include "src/foundation/lifecycle/LoadingScreenView.h"
 #include "src/foundation/lifecycle/LoadingScript.h"
+#include "src/game/GameplayManager.h"
 
 namespace bridgehold::scenes {
 namespace {
@@ -37,7 +38,9 @@ void BuildLoadingScreen() {
     engine::SceneObject& progress = MakeBox("LoadingProgress", wheel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {160, 80});
     view.m_loadingProgres = engine::RefTo(AddText(progress, "", 40, kWhite));
 
-    engine::CreateObject("LoadingScript").AddComponent<LoadingScript>().loadingScreenView = engine::RefTo(view);
+    auto& script = engine::CreateObject("LoadingScript").AddComponent<LoadingScript>();
+    script.loadingScreenView = engine::RefTo(view);
+    script.isGameLoaded = GameplayManager::HasLoadedGame;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "apps/bridgehold/HeadlessSession.h"
 
+#include "apps/bridgehold/GameCommands.h"
 #include "apps/bridgehold/InputCommands.h"
 #include "apps/bridgehold/Numbers.h"
 #include "apps/bridgehold/StateReport.h"
@@ -20,7 +21,6 @@ namespace {
 // Long enough for any real script (an hour of play per command), short enough that a typo
 // cannot hang the run for days.
 constexpr long long kMostFramesPerCommand = 60LL * 60 * 60;
-constexpr double kMostSecondsPerCommand = 60.0 * 60;
 constexpr double kMostClockJump = 10.0 * 365 * 24 * 60 * 60;
 
 std::vector<std::string> SplitWords(std::string_view line) {
@@ -62,7 +62,12 @@ void HeadlessSession::RunFrames(long long count) {
 }
 
 void HeadlessSession::Register(std::string name, std::size_t argumentCount, Handler handler) {
-    m_commands[std::move(name)] = {argumentCount, std::move(handler)};
+    Register(std::move(name), argumentCount, argumentCount, std::move(handler));
+}
+
+void HeadlessSession::Register(std::string name, std::size_t fewestArguments, std::size_t mostArguments,
+                               Handler handler) {
+    m_commands[std::move(name)] = {fewestArguments, mostArguments, std::move(handler)};
 }
 
 void HeadlessSession::RegisterBuiltIns() {
@@ -106,6 +111,7 @@ void HeadlessSession::RegisterBuiltIns() {
     });
     Register("quit", 0, [](const Arguments&, nlohmann::ordered_json&) {});
     RegisterInputCommands(*this);
+    RegisterGameCommands(*this);
 }
 
 HeadlessSession::Outcome HeadlessSession::Execute(std::string_view line) {
@@ -121,11 +127,16 @@ HeadlessSession::Outcome HeadlessSession::Execute(std::string_view line) {
             throw CommandError("unknown command '" + words.front() + "'");
         }
         const Arguments args(words.begin() + 1, words.end());
-        if (args.size() != found->second.argumentCount) {
-            throw CommandError(words.front() + ": expected " + std::to_string(found->second.argumentCount) +
-                               " argument(s), got " + std::to_string(args.size()));
+        const Command& command = found->second;
+        if (args.size() < command.fewestArguments || args.size() > command.mostArguments) {
+            const std::string expected = command.fewestArguments == command.mostArguments
+                                             ? std::to_string(command.fewestArguments)
+                                             : std::to_string(command.fewestArguments) + " to " +
+                                                   std::to_string(command.mostArguments);
+            throw CommandError(words.front() + ": expected " + expected + " argument(s), got " +
+                               std::to_string(args.size()));
         }
-        found->second.handler(args, reply);
+        command.handler(args, reply);
         outcome.quit = words.front() == "quit";
     } catch (const std::exception& error) {
         // Bad commands and failures of the game alike become an error reply, never a crash.

@@ -22,6 +22,8 @@ public:
 class HeadlessSession {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    // The most game time one command may run: an hour of play.
+    static constexpr double kMostSecondsPerCommand = 60.0 * 60;
     using Arguments = std::vector<std::string>;
     // Fills the reply's fields beside "ok"; throws CommandError when the command fails.
     using Handler = std::function<void(const Arguments&, nlohmann::ordered_json& reply)>;
@@ -32,6 +34,8 @@ public:
     explicit HeadlessSession(FrameRunner runFrame = {});
 
     void Register(std::string name, std::size_t argumentCount, Handler handler);
+    // A command whose last arguments may be left out.
+    void Register(std::string name, std::size_t fewestArguments, std::size_t mostArguments, Handler handler);
 
     struct Outcome {
         std::string reply;
@@ -48,7 +52,8 @@ public:
 
 private:
     struct Command {
-        std::size_t argumentCount;
+        std::size_t fewestArguments;
+        std::size_t mostArguments;
         Handler handler;
     };
     void RegisterBuiltIns();

@@ -2,11 +2,18 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/ecs/World.h"
+#include "src/combat/CombatWorld.h"
+#include "src/combat/components/CombatComponents.h"
+#include "src/combat/components/EnemyComponents.h"
+#include "src/economy/OnlineIncomeManager.h"
 #include "src/foundation/currency/ResourceManager.h"
+#include "src/game/GameplayManager.h"
 #include "src/grid/GridCell.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerManager.h"
 #include "src/towers/TowerTypeHelper.h"
+#include "src/waves/WavesManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -71,6 +78,14 @@ void ReportGrid(Json& state) {
     state["towersOffGrid"] = std::move(offGrid);
 }
 
+// Enemies at 0 health are dead already; they only leave the world a frame later.
+int LivingEnemies() {
+    int living = 0;
+    CombatWorld::Get().CreateQuery().All<EnemyEntity, HealthComponent>().ForEach(
+        [&living](const HealthComponent& health) { living += health.Value > 0 ? 1 : 0; });
+    return living;
+}
+
 } // namespace
 
 Json BuildStateReport() {
@@ -80,11 +95,23 @@ Json BuildStateReport() {
     state["scenes"] = scenes.OpenSceneNames();
     const engine::Scene* active = scenes.ActiveScene();
     state["activeScene"] = active != nullptr ? Json(active->Name()) : Json();
-    // Nothing can stop game time yet.
-    state["timeStopped"] = false;
+    // Before the gameplay scene there is no game to have loaded, and nothing can stop time.
+    state["gameLoaded"] = GameplayManager::HasLoadedGame();
+    state["timeStopped"] = GameplayManager::Initialized() && GameplayManager::Instance()->IsTimeStopped();
     if (const ResourceManager* wallet = ResourceManager::Instance()) {
         state["gold"] = wallet->Gold().Value();
         state["premium"] = wallet->Premium().Value();
+    }
+    if (const OnlineIncomeManager* income = OnlineIncomeManager::Instance()) {
+        state["goldPerSecond"] = income->GoldPerSecond().Value();
+    }
+    if (const WavesManager* waves = WavesManager::Instance()) {
+        state["wave"] = Json{{"number", waves->CurrentWaveNumber()},
+                             {"running", waves->WaveIsOngoing()},
+                             {"enemiesAlive", waves->NumberOfEnemies()}};
+    }
+    if (CombatWorld::Exists()) {
+        state["enemies"] = LivingEnemies();
     }
     if (TowerManager::Initialized()) {
         ReportGrid(state);

@@ -8,7 +8,9 @@
 
 namespace bridgehold {
 
-void NextWaveButtonView::Start() { StartTask(ConnectToWaves()); }
+void NextWaveButtonView::Start() {
+    StartTask(ConnectToWaves());
+}
 
 engine::Task NextWaveButtonView::ConnectToWaves() {
     co_await WavesManager::WaitUntillInitialized();

@@ -42,6 +42,8 @@ TEST_F(HeadlessSessionTest, BadCommandsAnswerAnErrorNamingTheProblem) {
         {"clock 1e400", "got '1e400'"},
         {"state now", "expected 0 argument"},
         {"screenshot shot.png", "window build"},
+        {"until-loaded 1 2", "expected 0 to 1 argument(s), got 2"},
+        {"until-loaded -1", "got '-1'"},
     };
     for (const auto& c : cases) {
         const auto reply = Reply(c.line);

@@ -15,7 +15,8 @@ TEST(LoadingScenario, TheLoadingSceneBringsUpTheGameplaySceneWithTheStartingWall
     EXPECT_FALSE(first.contains("gold")) << "no wallet before the gameplay scene";
 
     const auto& loaded = run.replies[3]["state"];
-    EXPECT_EQ(loaded["scenes"], nlohmann::json::array({"Loading", "Gameplay"}));
+    EXPECT_EQ(loaded["scenes"], nlohmann::json::array({"Gameplay"})) << "the loading scene goes once the game is loaded";
+    EXPECT_EQ(loaded["gameLoaded"], true);
     EXPECT_EQ(loaded["activeScene"], "Gameplay");
     // The starting wallet of the shipped Settings table.
     EXPECT_EQ(loaded["gold"], 150);

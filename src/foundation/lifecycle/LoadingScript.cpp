@@ -26,6 +26,15 @@ engine::Task LoadingScript::Run() {
         co_await engine::NextFrame();
     }
     scenes.SetActiveScene(kGameplayScene);
+    StartTask(WaitForGame());
+}
+
+engine::Task LoadingScript::WaitForGame() {
+    while (!isGameLoaded || !isGameLoaded()) {
+        co_await engine::WaitForSecondsRealtime(kGamePollSeconds);
+    }
+    co_await engine::WaitForSecondsRealtime(kSecondsBeforeUnload);
+    engine::Engine::Current().Scenes().UnloadScene(kLoadingScene);
 }
 
 } // namespace bridgehold

@@ -81,6 +81,24 @@ TEST_F(LoadingTest, TheLoadingScriptLoadsTheGameplaySceneNextToItself) {
     EXPECT_EQ(m_engine.Scenes().ActiveScene()->Name(), LoadingScript::kGameplayScene);
 }
 
+TEST_F(LoadingTest, TheLoadingSceneGoesHalfASecondAfterTheGameIsLoaded) {
+    m_engine.Scenes().Register(LoadingScript::kGameplayScene, engine::SceneRecipe{{[] {}}});
+    m_engine.Scenes().CreateScene(LoadingScript::kLoadingScene);
+    bool gameLoaded = false;
+    auto& script = m_engine.CreateObject("Script").AddComponent<LoadingScript>();
+    script.loadingScreenView = engine::RefTo(*m_view);
+    script.isGameLoaded = [&gameLoaded] { return gameLoaded; };
+    Frames(600);
+    ASSERT_NE(m_engine.Scenes().GetScene(LoadingScript::kLoadingScene), nullptr) << "it waits for the game";
+
+    gameLoaded = true;
+    Frames(29);
+    EXPECT_NE(m_engine.Scenes().GetScene(LoadingScript::kLoadingScene), nullptr) << "half a second at least";
+    Frames(16);
+    EXPECT_EQ(m_engine.Scenes().GetScene(LoadingScript::kLoadingScene), nullptr)
+        << "the next check within 0.2 s, then half a second";
+}
+
 TEST_F(LoadingTest, TheOverlayIsCreatedOnceUnderItsParentAndTakenAway) {
     engine::SceneObject& parent = m_engine.CreateObject("Canvas");
     int built = 0;

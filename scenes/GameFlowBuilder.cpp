@@ -1,0 +1,102 @@
+#include "scenes/GameFlowBuilder.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/UiBuild.h"
+#include "src/economy/DPSView.h"
+#include "src/economy/OnlineIncomeManager.h"
+#include "src/foundation/lifecycle/LoadingManager.h"
+#include "src/game/GameplayManager.h"
+#include "src/game/LoseScreenManagerUI.h"
+#include "src/game/LoseScreenView.h"
+#include "src/grid/GridUpgradeManager.h"
+#include "src/waves/NextWaveButtonView.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace bridgehold::scenes {
+namespace {
+
+constexpr glm::vec4 kWhite{1, 1, 1, 1};
+constexpr glm::vec4 kButtonColor{0.95f, 0.55f, 0.15f, 1};
+constexpr glm::vec4 kLoseHeadlineColor{1, 0.3f, 0.25f, 1};
+constexpr glm::vec4 kOverlayColor{0.05f, 0.06f, 0.10f, 1};
+
+// A manager of the managers stage. It registers only when the scene wakes, and objects of a scene
+// still being built are not active, so it is looked for among all objects.
+template <class T> T& StagedManager(const char* name) {
+    for (engine::SceneObject* object : engine::Engine::Current().Objects()) {
+        if (T* manager = object->GetComponent<T>()) {
+            return *manager;
+        }
+    }
+    throw std::logic_error(std::string("The gameplay scene builds its HUD before its ") + name);
+}
+
+} // namespace
+
+void BuildGameFlowManagers(engine::SceneObject& managers) {
+    engine::CreateObject("GridUpgradeManager", &managers).AddComponent<GridUpgradeManager>();
+    engine::CreateObject("OnlineIncomeManager", &managers).AddComponent<OnlineIncomeManager>();
+    // Last: its start loads the save into the managers above.
+    engine::CreateObject("GameplayManager", &managers).AddComponent<GameplayManager>();
+}
+
+void BuildWaveControls(engine::SceneObject& hudCanvas) {
+    engine::SceneObject& controls =
+        MakeBox("NextWaveControls", hudCanvas, {0.5f, 0}, {0.5f, 0}, {0, 160}, {460, 150});
+    engine::SceneObject& buttonBox = MakeFill("NextWaveButton", controls);
+    auto& view = controls.AddComponent<NextWaveButtonView>();
+    view.m_imageNextWave = engine::RefTo(AddImage(buttonBox, "button", kButtonColor));
+    view.m_buttonNextWave = engine::RefTo(buttonBox.AddComponent<engine::Button>());
+    AddText(MakeFill("Label", buttonBox), "NEXT WAVE", 60, kWhite);
+
+    engine::SceneObject& dpsBox = MakeBox("DPS", hudCanvas, {0.5f, 1}, {0.5f, 1}, {0, -170}, {600, 80});
+    auto& dps = dpsBox.AddComponent<DPSView>();
+    dps.m_damagePerSecondText = engine::RefTo(AddText(dpsBox, "", 48, kWhite));
+    StagedManager<OnlineIncomeManager>("OnlineIncomeManager").SetDpsView(engine::RefTo(dps));
+}
+
+void BuildGameFlowScreens() {
+    engine::SceneObject& canvas = MakeCanvas("LoseScreenCanvas", 50);
+    auto& manager = canvas.AddComponent<LoseScreenManagerUI>();
+    auto& view = canvas.AddComponent<LoseScreenView>();
+    manager.m_loseScreen = engine::RefTo(view);
+
+    engine::SceneObject& panel = MakeFill("LoseScreen", canvas);
+    view.m_mainObject = panel.GetRef();
+    view.m_background = engine::RefTo(AddImage(panel, "lose_background", LoseScreenView::BlankColor));
+    view.m_playAgainButton = engine::RefTo(panel.AddComponent<engine::Button>());
+    engine::SceneObject& headline =
+        MakeBox("Headline", panel, {0.5f, 0.6f}, {0.5f, 0.5f}, {0, 0}, {1000, 200});
+    view.m_headlineText = engine::RefTo(AddText(headline, "", 96, kLoseHeadlineColor));
+    engine::SceneObject& info = MakeBox("Info", panel, {0.5f, 0.45f}, {0.5f, 0.5f}, {0, 0}, {1000, 100});
+    view.m_infoText = engine::RefTo(AddText(info, "", 52, kWhite));
+    info.GetTransform().SetLocalScale({0, 1, 1});
+    panel.SetActive(false);
+
+    auto& gameplay = StagedManager<GameplayManager>("GameplayManager");
+    gameplay.SetLoseScreen(engine::RefTo(manager));
+
+    engine::SceneObject& overlayCanvas = MakeCanvas("LoadingOverlayCanvas", 90);
+    auto& loading = overlayCanvas.AddComponent<LoadingManager>();
+    loading.m_Parent = overlayCanvas.GetRef();
+    loading.m_loadingScreen = {"LoadingOverlay", [](engine::SceneObject& root) {
+                                   auto& rect = root.AddComponent<engine::RectTransform>();
+                                   rect.SetAnchorMin({0, 0});
+                                   rect.SetAnchorMax({1, 1});
+                                   rect.SetSizeDelta({0, 0});
+                                   AddImage(root, "", kOverlayColor);
+                               }};
+    gameplay.OnGameLoaded.Subscribe([overlay = engine::RefTo(loading)] {
+        if (LoadingManager* shown = overlay.Get()) {
+            shown->DestroyLoadingScreen();
+        }
+    });
+}
+
+} // namespace bridgehold::scenes

@@ -1,0 +1,62 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "src/foundation/currency/Gold.h"
+#include "src/foundation/lifecycle/SceneSingleton.h"
+
+#include <map>
+
+namespace bridgehold {
+
+class DPSView;
+
+// Turns play into gold while the game runs: the pay for every kill, and the gold per second that
+// the damage of the towers on the grid is worth. Gold per second is the unit the rest of the
+// economy prices its rewards in.
+class OnlineIncomeManager : public SceneSingleton<OnlineIncomeManager> {
+public:
+    // Raised at the end of every recalculation of gold per second.
+    engine::Event<> OnDpsCalculation;
+
+    // Pays one kill of an enemy of this level through the wallet.
+    void AddGold(int enemyIndex);
+    void CalculateGoldPerSecond();
+    // Taken when the player picks a tower up, so the label can tell afterwards whether the move
+    // raised or lowered the income.
+    void SaveOldGold() { m_oldGoldPerSecond = m_goldPerSecond; }
+    void SetGoldPerSecond(Gold goldPerSecond) { m_goldPerSecond = goldPerSecond; }
+
+    Gold GoldPerSecond() const { return m_goldPerSecond; }
+    Gold OldGoldPerSecond() const { return m_oldGoldPerSecond; }
+    Gold AllTowerDMG() const { return m_totalDamagePerSecond; }
+
+    // Scene set-up: the label refreshed after every recalculation.
+    void SetDpsView(engine::Ref<DPSView> dpsView) { m_dpsView = std::move(dpsView); }
+    DPSView* GetDpsView() const { return m_dpsView.Get(); }
+
+protected:
+    void OnAwake() override;
+    engine::Task OnStart() override;
+    void OnFinalize() override;
+
+private:
+    void CalculateEnemiesHpToGold(int level);
+    void RefreshDpsView() const;
+
+    std::map<int, double> m_enemiesGoldValue;
+    Gold m_goldPerSecond;
+    Gold m_oldGoldPerSecond;
+    // A Gold only for its double width: it is damage, not money.
+    Gold m_totalDamagePerSecond;
+    float m_enemyHpToGold = 0;
+    float m_incomeMultiplier = 0;
+    engine::Ref<DPSView> m_dpsView;
+    // Global managers outlive the scene, so these subscriptions are taken back when this manager
+    // goes, from the very instances they were made on (a test may have replaced them since).
+    const void* m_enemiesRepo = nullptr;
+    engine::Event<int>::Id m_enemyMentionSubscription = 0;
+    const void* m_gridUpgradeRepo = nullptr;
+    engine::Event<>::Id m_gridUpgradeSubscription = 0;
+};
+
+} // namespace bridgehold

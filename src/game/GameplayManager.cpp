@@ -1,0 +1,204 @@
+#include "src/game/GameplayManager.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
+#include "engine/ecs/World.h"
+#include "src/combat/CombatWorld.h"
+#include "src/combat/components/EnemyComponents.h"
+#include "src/economy/DPSView.h"
+#include "src/economy/OnlineIncomeManager.h"
+#include "src/enemies/EnemiesController.h"
+#include "src/enemies/QuadrantGrid.h"
+#include "src/enemies/deaths/DraggedTowerLoseSystem.h"
+#include "src/enemies/deaths/EnemiesDeathQueue.h"
+#include "src/game/CombatTimeSwitch.h"
+#include "src/game/LoseScreenManagerUI.h"
+#include "src/game/save/SaveUtility.h"
+#include "src/grid/GridManager.h"
+#include "src/towers/Tower.h"
+#include "src/towers/TowerImportManager.h"
+#include "src/towers/TowerManager.h"
+#include "src/waves/WavesManager.h"
+
+namespace bridgehold {
+
+engine::Task GameplayManager::WaitUntillGameLoaded() {
+    co_await WaitUntillInitialized();
+    co_await engine::WaitUntil(HasLoadedGame);
+}
+
+void GameplayManager::SetIsGameRated(bool rated) {
+    m_isGameRated = rated;
+    if (rated) {
+        engine::Application::Preferences().SetInt(GameRatedKey, 1);
+    }
+}
+
+void GameplayManager::OnAwake() {
+    // Towers sit below the game and cannot listen to it themselves; every living tower hears the
+    // time stop from here, before any other listener.
+    OnTimeStop.Subscribe([](bool isTimeStopped) {
+        if (const TowerManager* towers = TowerManager::Instance()) {
+            for (Tower* tower : towers->GetActiveTowers()) {
+                tower->ResetAttackTimer(isTimeStopped);
+            }
+        }
+    });
+    m_focusSubscription =
+        engine::Application::OnFocusChanged().Subscribe([this](bool focused) { OnFocusChanged(focused); });
+    m_pauseSubscription =
+        engine::Application::OnPauseChanged().Subscribe([this](bool paused) { OnPauseChanged(paused); });
+}
+
+void GameplayManager::OnFinalize() {
+    engine::Application::OnFocusChanged().Unsubscribe(m_focusSubscription);
+    engine::Application::OnPauseChanged().Unsubscribe(m_pauseSubscription);
+}
+
+engine::Task GameplayManager::OnStart() {
+    co_await TowerManager::WaitUntillInitialized();
+    co_await TowerImportManager::WaitUntillInitialized();
+    co_await GridManager::WaitUntillInitialized();
+    co_await QuadrantGrid::WaitUntillInitialized();
+    co_await WavesManager::WaitUntillInitialized();
+    co_await SaveUtility::NeededToBeReady();
+    co_await OnlineIncomeManager::WaitUntillInitialized();
+
+    // Objects are made in the active scene, and the loading scene makes this one active only after
+    // it has woken: towers restored any earlier would belong to the loading scene and go with it.
+    co_await engine::WaitUntil(
+        [this] { return engine::Engine::Current().Scenes().ActiveScene() == Object().GetScene(); });
+
+    SaveUtility::Instance();
+    m_hasSaveAccess = true;
+    ListenToTheGame();
+    LoadOnGameStart();
+    if (DPSView* dpsView = OnlineIncomeManager::Instance()->GetDpsView()) {
+        dpsView->UpdateDPSView();
+    }
+}
+
+// The grid, the enemies and the waves sit below the game and tell it what happens through their
+// events. They all go with the scene; the handlers hold this manager weakly all the same.
+void GameplayManager::ListenToTheGame() {
+    const engine::Ref<GameplayManager> self = engine::RefTo(*this);
+    GridManager::Instance()->OnTowerDestroyedOnGrid.Subscribe([self] {
+        if (GameplayManager* gameplay = self.Get()) {
+            gameplay->CheckEndOfGameCondition(true);
+        }
+    });
+    CombatWorld::Get().GetSystem<DraggedTowerLoseSystem>().OnEnemyBehindGrid.Subscribe([self] {
+        if (GameplayManager* gameplay = self.Get()) {
+            gameplay->LoseGame();
+        }
+    });
+    // Every wave start is a save point: a lost wave comes back to it.
+    WavesManager::Instance()->OnWaveStart.Subscribe([self] {
+        if (GameplayManager* gameplay = self.Get()) {
+            gameplay->AutomaticSave();
+        }
+    });
+}
+
+void GameplayManager::LoadOnGameStart() {
+    m_isGameRated = engine::Application::Preferences().GetInt(GameRatedKey, 0) == 1;
+    m_stop = false;
+    SaveUtility& save = SaveUtility::Instance();
+    if (LoadOnStart && save.SaveExist()) {
+        save.LoadData(true);
+    }
+    OnGameLoaded.Invoke();
+    m_gameLoaded = true;
+}
+
+void GameplayManager::StopTime(bool stopTime) {
+    SwitchCombatSystems(CombatWorld::Get(), stopTime);
+    m_timeStopped = stopTime;
+    OnTimeStop.Invoke(stopTime);
+}
+
+void GameplayManager::CheckEndOfGameCondition(bool isOnGrid) {
+    const GridManager* grid = GridManager::Instance();
+    if (m_stop || grid == nullptr || !grid->AreDefencesDestroyed()) {
+        return;
+    }
+    const WavesManager* waves = WavesManager::Instance();
+    if (waves != nullptr && waves->WaveIsOngoing()) {
+        LoseGame();
+    } else if (isOnGrid) {
+        EnemiesController::KillAll();
+    }
+}
+
+void GameplayManager::LoseGame() {
+    if (m_stop) {
+        return;
+    }
+    // Set before the task starts, so a second call in the same frame cannot start another.
+    m_stop = true;
+    StartTask(LoseAction());
+}
+
+engine::Task GameplayManager::LoseAction() {
+    if (EnemiesDeathQueue* deathQueue = EnemiesDeathQueue::Instance()) {
+        deathQueue->EnemiesExplosions = false;
+        deathQueue->EnemiesGiveGold = false;
+    }
+    EnemiesController::MoveEnemiesForward();
+    co_await engine::WaitForSeconds(SecondsToWaitAfterLose);
+
+    if (LoseScreenManagerUI* loseScreen = m_loseScreen.Get()) {
+        loseScreen->LoseScreenActivate();
+    }
+    OnWaveLost.Invoke();
+    SaveUtility::Instance().LoadDataAfterLoseWave();
+    if (WavesManager* waves = WavesManager::Instance()) {
+        waves->EndWaveAndReloadLastSavePoint();
+    }
+    RestoreDeathEffectsIfNobodyDies();
+}
+
+// The death queue switches effects and pay back on once it has handled a kill-all death. A wave
+// lost with no enemy left (a bomber that took the last tower with it) has none, and every later
+// kill would pay nothing.
+void GameplayManager::RestoreDeathEffectsIfNobodyDies() const {
+    EnemiesDeathQueue* deathQueue = EnemiesDeathQueue::Instance();
+    if (deathQueue == nullptr || !deathQueue->IsQueueEmpty() ||
+        CombatWorld::Get().CreateQuery().All<EnemyEntity>().Count() > 0) {
+        return;
+    }
+    deathQueue->EnemiesExplosions = true;
+    deathQueue->EnemiesGiveGold = true;
+}
+
+void GameplayManager::AutomaticSave() {
+    if (AutoSave) {
+        SaveUtility::Instance().Save();
+    }
+}
+
+void GameplayManager::ManualSave() {
+    SaveUtility::Instance().Save();
+}
+
+void GameplayManager::SaveIfNoWaveRunning() {
+    const WavesManager* waves = WavesManager::Instance();
+    if (m_hasSaveAccess && (waves == nullptr || !waves->WaveIsOngoing())) {
+        AutomaticSave();
+    }
+}
+
+void GameplayManager::OnFocusChanged(bool focused) {
+    if (!focused) {
+        SaveIfNoWaveRunning();
+    }
+}
+
+void GameplayManager::OnPauseChanged(bool paused) {
+    if (paused) {
+        SaveIfNoWaveRunning();
+    }
+}
+
+} // namespace bridgehold

@@ -1,0 +1,77 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+#include "src/foundation/lifecycle/SceneSingleton.h"
+
+namespace bridgehold {
+
+class LoseScreenManagerUI;
+
+// Owns the course of play: starts the game once every manager it loads is present, stops and
+// resumes combat time for pop-ups, notices when the defence is gone and puts the player back at
+// the last save point, and saves when the app goes to the background.
+class GameplayManager : public SceneSingleton<GameplayManager> {
+public:
+    static constexpr float SecondsToWaitAfterLose = 2;
+    static constexpr const char* GameRatedKey = "GameRated";
+
+    engine::Event<> OnWaveLost;
+    engine::Event<> OnGameLoaded;
+    engine::Event<bool> OnTimeStop;
+
+    // Scene settings.
+    bool LoadOnStart = true;
+    bool AutoSave = true;
+
+    // Scene set-up: the lose screen shown after a loss.
+    void SetLoseScreen(engine::Ref<LoseScreenManagerUI> loseScreen) { m_loseScreen = std::move(loseScreen); }
+
+    // A gameplay manager is registered and has loaded the game.
+    static bool HasLoadedGame() { return Initialized() && Instance()->IsGameLoaded(); }
+    // Ends once HasLoadedGame holds.
+    static engine::Task WaitUntillGameLoaded();
+
+    bool IsGameLoaded() const { return m_gameLoaded; }
+    bool IsGameLost() const { return m_stop; }
+    bool IsGameRated() const { return m_isGameRated; }
+    // Only the rating is remembered: a player who has rated is never asked again.
+    void SetIsGameRated(bool rated);
+    bool IsTimeStopped() const { return m_timeStopped; }
+
+    // The lose screen's tap: play goes on from the restored state.
+    void StartGame() { m_stop = false; }
+    void StopTime(bool stopTime);
+    // Called after every tower destroyed on the grid.
+    void CheckEndOfGameCondition(bool isOnGrid);
+    // Does nothing once the game is stopped, so a loss runs only once.
+    void LoseGame();
+    void AutomaticSave();
+    void ManualSave();
+
+protected:
+    void OnAwake() override;
+    engine::Task OnStart() override;
+    void OnFinalize() override;
+
+private:
+    void ListenToTheGame();
+    void LoadOnGameStart();
+    engine::Task LoseAction();
+    void RestoreDeathEffectsIfNobodyDies() const;
+    void OnFocusChanged(bool focused);
+    void OnPauseChanged(bool paused);
+    // Saving between waves only: mid-wave state would be restored as a save point.
+    void SaveIfNoWaveRunning();
+
+    engine::Ref<LoseScreenManagerUI> m_loseScreen;
+    bool m_hasSaveAccess = false;
+    bool m_stop = false;
+    bool m_isGameRated = false;
+    bool m_gameLoaded = false;
+    bool m_timeStopped = false;
+    engine::Event<bool>::Id m_focusSubscription = 0;
+    engine::Event<bool>::Id m_pauseSubscription = 0;
+};
+
+} // namespace bridgehold

@@ -1,0 +1,128 @@
+#include "Bridgehold.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace bridgehold::scenarios {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kCells = 20;
+constexpr int kTurretLevel0 = 10;
+constexpr int kTurretLevel5 = 15;
+
+// A data folder holding a save with `count` towers of one id on the front cells, the rest of the
+// grid locked, at the given wave.
+std::filesystem::path SavedGame(const std::string& name, int towerId, int count, float health, int wave) {
+    std::vector<int> levels(kCells, 0);
+    std::vector<int> towers(kCells, -1);
+    std::vector<float> healths(kCells, 0);
+    for (int cell = 0; cell < count; ++cell) {
+        levels[cell] = 1;
+        towers[cell] = towerId;
+        healths[cell] = health;
+    }
+    const Json save = {{"Version", "1.0.0"},      {"Gold", 500},          {"Premium", 10},
+                       {"WaveNumber", wave},      {"GridLevels", levels}, {"TowersOnGrid", towers},
+                       {"TowersHealth", healths}, {"TutorialStep", 3},    {"isTutorialCompleted", true}};
+    const auto folder = FreshDataDir(name);
+    std::ofstream(folder / "data.json") << save.dump();
+    return folder;
+}
+
+std::vector<Json> Towers(const Json& state) {
+    std::vector<Json> towers;
+    for (const Json& cell : state["cells"]) {
+        if (!cell["tower"].is_null()) {
+            towers.push_back(cell["tower"]);
+        }
+    }
+    return towers;
+}
+
+TEST(GameFlowScenario, UntilLoadedRunsUntilTheGameIsLoadedAndFailsWhenTimeIsTooShort) {
+    const RunResult run = RunBridgehold("until-loaded 1\nuntil-loaded\nstate\nuntil-loaded soon\n");
+    ASSERT_EQ(run.replies.size(), 4u);
+    EXPECT_EQ(run.replies[0]["ok"], false) << "the logo alone takes four seconds";
+    EXPECT_EQ(run.replies[0]["error"], "until-loaded: the game was not loaded within 1 seconds");
+    EXPECT_EQ(run.replies[1]["ok"], true);
+    const Json& state = run.replies[2]["state"];
+    EXPECT_EQ(state["gameLoaded"], true);
+    EXPECT_EQ(state["timeStopped"], false);
+    EXPECT_EQ(state["wave"], Json({{"number", 0}, {"running", false}, {"enemiesAlive", 0}}));
+    EXPECT_EQ(state["enemies"], 0);
+    EXPECT_EQ(run.replies[3]["ok"], false);
+}
+
+TEST(GameFlowScenario, ALoadedDefenceWinsTheWaveStartedByTheButton) {
+    const auto folder = SavedGame("WinsTheWave", kTurretLevel5, 3, 1.0f, 0);
+    const RunResult run =
+        RunBridgehold("until-loaded\nframes 5\nstate\npress NextWaveButton\nframes 1\nstate\n"
+                      "seconds 1\npress NextWaveButton\nseconds 60\nstate\npress NextWaveButton\n",
+                      {}, folder);
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.replies.size(), 11u);
+
+    const Json& loaded = run.replies[2]["state"];
+    EXPECT_EQ(loaded["gold"], 500);
+    EXPECT_EQ(Towers(loaded).size(), 3u);
+    EXPECT_EQ(loaded["wave"]["number"], 0);
+
+    EXPECT_EQ(run.replies[3]["ok"], true);
+    EXPECT_EQ(run.replies[5]["state"]["wave"]["running"], true);
+    EXPECT_EQ(run.replies[7]["error"], "press: button 'NextWaveButton' is hidden")
+        << "folded away during the wave";
+
+    const Json& won = run.replies[9]["state"];
+    EXPECT_EQ(won["scenes"], Json::array({"Gameplay"})) << "the loading scene goes once the game is loaded";
+    EXPECT_EQ(won["wave"]["number"], 1) << "wave 0 is won";
+    EXPECT_EQ(won["wave"]["running"], false);
+    EXPECT_EQ(won["premium"], 12) << "wave 0 pays 2 tokens";
+    EXPECT_GE(won["gold"].get<double>(), 500 + 10 * 30)
+        << "ten enemies of 30 health at one gold a point, and what the enemies between waves paid since";
+    EXPECT_EQ(Towers(won).size(), 3u);
+    EXPECT_EQ(run.replies[10]["ok"], true) << "the button is back after the wave";
+}
+
+TEST(GameFlowScenario, ALostWaveBringsTheTowersBackFromTheSavePointAndKeepsTheGold) {
+    const auto folder = SavedGame("LosesTheWave", kTurretLevel0, 1, 0.5f, 6);
+    const RunResult run =
+        RunBridgehold("until-loaded\nframes 10\nstate\npress LoseScreen\npress NextWaveButton\n"
+                      "seconds 40\nstate\npress LoseScreen\nframes 1\nstate\n",
+                      {}, folder);
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.replies.size(), 10u);
+
+    const Json& before = run.replies[2]["state"];
+    ASSERT_EQ(Towers(before).size(), 1u);
+    EXPECT_EQ(Towers(before)[0]["hp"], 60) << "half of a level-0 turret's 120";
+    EXPECT_EQ(run.replies[3]["ok"], false) << "no lose screen before a loss";
+
+    const Json& lost = run.replies[6]["state"];
+    EXPECT_EQ(lost["wave"]["running"], false);
+    EXPECT_EQ(lost["wave"]["number"], 6) << "the lost wave is played again";
+    EXPECT_GT(lost["gold"].get<double>(), 500) << "the turret earned gold before it fell";
+    const std::vector<Json> restored = Towers(lost);
+    ASSERT_EQ(restored.size(), 1u);
+    EXPECT_EQ(restored[0]["id"], kTurretLevel0);
+    EXPECT_EQ(restored[0]["hp"], 60) << "the health of the save point";
+
+    EXPECT_EQ(run.replies[7]["ok"], true) << "the lose screen is up and takes the tap";
+    EXPECT_EQ(run.replies[9]["state"]["gold"], lost["gold"]) << "the gold earned in the lost wave stays";
+}
+
+TEST(GameFlowScenario, WithoutADefenceNoWaveStartsAndTheButtonStays) {
+    const auto folder = SavedGame("NoDefence", kTurretLevel0, 0, 1.0f, 0);
+    const RunResult run = RunBridgehold(
+        "until-loaded\npress NextWaveButton\nframes 30\nstate\npress NextWaveButton\n", {"--strict"}, folder);
+    ASSERT_EQ(run.replies.size(), 5u);
+    EXPECT_EQ(run.replies[3]["state"]["wave"]["running"], false);
+    EXPECT_EQ(run.replies[4]["ok"], true) << "the button stays when the wave cannot start";
+}
+
+} // namespace
+} // namespace bridgehold::scenarios
