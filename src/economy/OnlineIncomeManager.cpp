@@ -12,6 +12,7 @@
 #include "src/grid/GridUpgradeRepo.h"
 #include "src/towers/GlobalUpgrades.h"
 #include "src/towers/Tower.h"
+#include "src/towers/TowerManager.h"
 
 #include <string>
 
@@ -44,7 +45,13 @@ engine::Task OnlineIncomeManager::OnStart() {
             manager->CalculateGoldPerSecond();
         }
     });
-    // The death queue goes with the scene, as this manager does.
+    // The tower manager and the death queue go with the scene, as this manager does.
+    co_await TowerManager::WaitUntillInitialized();
+    TowerManager::Instance()->OnTowerStatsChanged.Subscribe([self = engine::RefTo(*this)] {
+        if (OnlineIncomeManager* manager = self.Get()) {
+            manager->CalculateGoldPerSecond();
+        }
+    });
     co_await EnemiesDeathQueue::WaitUntillInitialized();
     EnemiesDeathQueue::Instance()->OnEnemyDeathGoldAdd.Subscribe([self = engine::RefTo(*this)](int level) {
         if (OnlineIncomeManager* manager = self.Get()) {

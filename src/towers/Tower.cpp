@@ -110,6 +110,9 @@ engine::Task Tower::ApplyGridBonus(float effectiveness) {
     SetValuesFromUpgradeValues(*UpgradeValues::Instance().GetValue(ID, effectiveness));
     SetCurrentHealthPercent(healthPercent);
     RefreshEntity();
+    if (TowerManager* towerManager = m_towerManager.Get()) {
+        towerManager->OnTowerStatsChanged.Invoke();
+    }
 }
 
 void Tower::CheckHealthCondition() {

@@ -19,6 +19,9 @@ class TowerManager : public SceneSingleton<TowerManager> {
 public:
     // The world position of a tower destroyed with animation.
     engine::Event<glm::vec3> OnTowerDestroy;
+    // A tower took the stats of its cell: what the defence deals has changed. The income, which
+    // sits above the towers, recomputes its damage and gold per second.
+    engine::Event<> OnTowerStatsChanged;
 
     // Scene set-up: the object template names in id order, an empty name for a hole. Each is
     // built once, inactive, as the template the stat import writes into.

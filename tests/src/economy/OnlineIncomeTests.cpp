@@ -66,6 +66,14 @@ TEST_F(IncomeTest, GoldPerSecondIsTheAttackersDamagePerSecondTimesTheMultipliers
     EXPECT_EQ(calculations, 2);
 }
 
+TEST_F(IncomeTest, ATowerTakingItsCellsStatsUpdatesGoldPerSecondByItself) {
+    ASSERT_EQ(m_income->GoldPerSecond().Value(), 0);
+    const Tower& turret = TowerOnCell(kTurret, 0);
+    Frames(2);
+    EXPECT_DOUBLE_EQ(m_income->GoldPerSecond().Value(),
+                     turret.GetAttackSpeed() * static_cast<float>(turret.GetAttackDamage()));
+}
+
 TEST_F(IncomeTest, TheLabelFlashesTheWayGoldPerSecondWent) {
     struct Case {
         double old;
