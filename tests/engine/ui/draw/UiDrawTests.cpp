@@ -196,6 +196,19 @@ TEST_F(TextLayoutTest, ScalesWithThePixelSize) {
     EXPECT_NEAR(large.Size().x / small.Size().x, 2.0f, 0.05f);
 }
 
+TEST_F(TextLayoutTest, SizeTagsScaleWhatTheyEncloseAndNoTagIsDrawn) {
+    const UiRect rect{{0, 0}, {2000, 400}};
+    const float plain = Lay("DMG:12/s", TextAlignment::UpperLeft, rect).Size().x;
+    const float tagged = Lay("<size=50%>DMG:</size>12/s", TextAlignment::UpperLeft, rect).Size().x;
+    const float digitsOnly = Lay("12/s", TextAlignment::UpperLeft, rect).Size().x;
+    EXPECT_LT(tagged, plain) << "the label's first part is drawn at half size";
+    EXPECT_GT(tagged, digitsOnly) << "and the tags themselves are not drawn";
+    EXPECT_NEAR(Lay("<b>150</b>", TextAlignment::UpperLeft, rect).Size().x,
+                Lay("150", TextAlignment::UpperLeft, rect).Size().x, 0.01f);
+    EXPECT_GT(Lay("a<b", TextAlignment::UpperLeft, rect).Size().x, Lay("ab", TextAlignment::UpperLeft, rect).Size().x)
+        << "an angle bracket that opens no known tag is text";
+}
+
 TEST(FontAtlas, RefusesWhatIsNotAFont) {
     EXPECT_THROW(FontAtlas("/nonexistent/font.ttf"), FontError);
     EXPECT_THROW(FontAtlas("/etc/passwd"), FontError);
