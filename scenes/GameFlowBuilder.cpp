@@ -40,10 +40,17 @@ template <class T> T& StagedManager(const char* name) {
 } // namespace
 
 void BuildGameFlowManagers(engine::SceneObject& managers) {
-    engine::CreateObject("GridUpgradeManager", &managers).AddComponent<GridUpgradeManager>();
+    auto& gridUpgrades = engine::CreateObject("GridUpgradeManager", &managers).AddComponent<GridUpgradeManager>();
     engine::CreateObject("OnlineIncomeManager", &managers).AddComponent<OnlineIncomeManager>();
     // Last: its start loads the save into the managers above.
-    engine::CreateObject("GameplayManager", &managers).AddComponent<GameplayManager>();
+    auto& gameplay = engine::CreateObject("GameplayManager", &managers).AddComponent<GameplayManager>();
+    // The free cells open once the game is loaded. The grid sits below the game flow, so the
+    // scene makes the connection; with no tutorial in the game there is no tutorial to wait for.
+    gameplay.OnGameLoaded.Subscribe([grid = engine::RefTo(gridUpgrades)] {
+        if (GridUpgradeManager* cells = grid.Get()) {
+            cells->AddFreeCellsToGrid();
+        }
+    });
 }
 
 void BuildWaveControls(engine::SceneObject& hudCanvas) {

@@ -58,6 +58,17 @@ TEST(GameFlowScenario, UntilLoadedRunsUntilTheGameIsLoadedAndFailsWhenTimeIsTooS
     EXPECT_EQ(run.replies[3]["ok"], false);
 }
 
+TEST(GameFlowScenario, AFreshGameOpensItsFreeCellsOnceLoaded) {
+    const RunResult run = RunBridgehold("until-loaded\nframes 1\nstate\n", {"--strict"});
+    ASSERT_EQ(run.replies.size(), 3u);
+    int open = 0;
+    for (const Json& cell : run.replies[2]["state"]["cells"]) {
+        open += cell["level"].get<int>() >= 0 ? 1 : 0;
+    }
+    // The cells of the shipped grid table that cost nothing to unlock.
+    EXPECT_EQ(open, 2);
+}
+
 TEST(GameFlowScenario, ALoadedDefenceWinsTheWaveStartedByTheButton) {
     const auto folder = SavedGame("WinsTheWave", kTurretLevel5, 3, 1.0f, 0);
     const RunResult run =
