@@ -89,12 +89,17 @@ glm::vec3 Transform::LossyScale() const {
     return m_parent != nullptr ? m_parent->GetTransform().LossyScale() * m_localScale : m_localScale;
 }
 
+// Points go through the chain of scale, rotation and position one parent at a time: the same
+// result as the composed matrices, without building and inverting a 4 x 4 matrix per level.
+// Entities do the heavy work, but a frame still asks scene objects for hundreds of positions.
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+    const glm::vec3 inParent = m_localPosition + m_localRotation * (m_localScale * local);
+    return m_parent != nullptr ? m_parent->GetTransform().TransformPoint(inParent) : inParent;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
+    const glm::vec3 inParent = m_parent != nullptr ? m_parent->GetTransform().InverseTransformPoint(world) : world;
+    return (glm::inverse(m_localRotation) * (inParent - m_localPosition)) / m_localScale;
 }
 
 glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
