@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/render/LogicalScreen.h"
+#include "engine/core/LogicalScreen.h"
 #include "engine/render/RenderError.h"
 
 #include <glm/ext/matrix_clip_space.hpp>

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/LogicalScreen.h"
+
 #include <glm/vec2.hpp>
 
 namespace engine {
@@ -8,8 +10,8 @@ namespace engine {
 // logical screen; the window sets its own size.
 class Screen {
 public:
-    static constexpr float kLogicalWidth = 1080.0f;
-    static constexpr float kLogicalHeight = 1920.0f;
+    static constexpr float kLogicalWidth = LogicalScreen::kWidth;
+    static constexpr float kLogicalHeight = LogicalScreen::kHeight;
 
     static glm::vec2 Size();
     static float Width() { return Size().x; }

@@ -1,6 +1,6 @@
 #include "engine/render/gl/GlUiPainter.h"
 
-#include "engine/render/LogicalScreen.h"
+#include "engine/core/LogicalScreen.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlShaderSources.h"
 #include "engine/render/gl/GlTextureCache.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/LogicalScreen.h"
+#include "engine/core/LogicalScreen.h"
 
 #include <glm/vec2.hpp>
 

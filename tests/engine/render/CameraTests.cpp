@@ -1,7 +1,7 @@
 #include "tests/engine/core/EngineFixture.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/LogicalScreen.h"
+#include "engine/core/LogicalScreen.h"
 #include "engine/render/RenderError.h"
 
 #include <glm/geometric.hpp>
