@@ -12,6 +12,8 @@
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShaderNames.h"
+#include "src/combat/tesla/TeslaEffects.h"
+#include "src/combat/turret/TurretEffects.h"
 #include "src/towers/Mortar.h"
 #include "src/towers/Tesla.h"
 #include "src/towers/TowerHealthView.h"
@@ -147,9 +149,20 @@ Body BuildTurret(engine::SceneObject& root, const Look& look, engine::MeshRender
     renderer.GetTransform().SetLocalPosition({0, height / 2, 0});
     engine::SceneObject& base = AddPart(root, "RotatingBase", engine::MakeCylinder(0.3f * look.size, 0.3f * look.size, kCylinderSegments),
                                         LitMaterial(look.color * 0.8f), {0, height + 0.15f * look.size, 0});
-    AddPart(base, "Barrel", engine::MakeBox({0.12f * look.size, 0.12f * look.size, 0.8f * look.size}),
-            LitMaterial({0.2f, 0.2f, 0.22f, 1}), {0, 0.05f, 0.4f * look.size});
-    return {&root.AddComponent<Turret>(), height + 0.3f * look.size};
+    engine::SceneObject& barrel =
+        AddPart(base, "Barrel", engine::MakeBox({0.12f * look.size, 0.12f * look.size, 0.8f * look.size}),
+                LitMaterial({0.2f, 0.2f, 0.22f, 1}), {0, 0.05f, 0.4f * look.size});
+    Turret& turret = root.AddComponent<Turret>();
+    // A short burst at the muzzle for every shot; the base turns towards the target.
+    engine::ParticleEffectSettings flash;
+    flash.duration = 0.1f;
+    flash.burstCount = 6;
+    flash.startLifetime = 0.08f;
+    flash.startVelocity = {0, 0, 2};
+    auto& effects = root.AddComponent<TurretEffects>();
+    effects.SetBase(base.GetRef());
+    effects.SetBarrelEffects({engine::RefTo(AddParticles(barrel, "MuzzleFlash", flash, {0, 0, 0.45f * look.size}))}, {});
+    return {&turret, height + 0.3f * look.size};
 }
 
 Body BuildMortar(engine::SceneObject& root, const Look& look, engine::MeshRenderer& renderer) {
@@ -180,7 +193,12 @@ Body BuildTesla(engine::SceneObject& root, const Look& look, engine::MeshRendere
     sparks.startVelocity = {0, 0.8f, 0};
     sparks.playOnEnable = true;
     AddParticles(base, "Sparks", sparks, {0, 0.25f * look.size, 0});
-    return {&root.AddComponent<Tesla>(), height + 0.3f * look.size};
+    Tesla& tesla = root.AddComponent<Tesla>();
+    // The coil spins and is where the lightning leaves from.
+    auto& effects = root.AddComponent<TeslaEffects>();
+    effects.SetRotateBase(base.GetRef());
+    effects.SetBarrel(base.FindChild("Coil")->GetRef());
+    return {&tesla, height + 0.3f * look.size};
 }
 
 void AddHealthView(engine::SceneObject& root, Tower& tower, float height) {
