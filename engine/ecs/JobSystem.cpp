@@ -39,7 +39,11 @@ void JobSystem::SetWorkerCount(std::size_t count) {
 
 void JobSystem::Start(std::size_t workerCount) {
     for (std::size_t slot = 1; slot < workerCount; ++slot) {
-        m_threads.emplace_back([this, slot] { WorkerLoop(slot); });
+        m_workers.push_back(std::make_unique<Worker>());
+    }
+    // Started once every worker exists, so none reads the list while it still grows.
+    for (std::size_t slot = 1; slot < workerCount; ++slot) {
+        m_workers[slot - 1]->thread = std::thread([this, slot] { WorkerLoop(slot); });
     }
 }
 
@@ -48,34 +52,37 @@ void JobSystem::Stop() {
         const std::lock_guard lock(m_mutex);
         m_stop = true;
     }
-    m_wake.notify_all();
-    for (std::thread& thread : m_threads) {
-        thread.join();
+    for (auto& worker : m_workers) {
+        worker->wake.notify_one();
     }
-    m_threads.clear();
+    for (auto& worker : m_workers) {
+        worker->thread.join();
+    }
+    m_workers.clear();
     m_stop = false;
 }
 
 void JobSystem::WorkerLoop(std::size_t slot) {
     detail::t_writerSlot = slot;
+    Worker& self = *m_workers[slot - 1];
     std::uint64_t seen = 0;
     for (;;) {
         const std::function<void(std::size_t)>* task;
         std::size_t count;
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [&] { return m_stop || m_generation != seen; });
+            self.wake.wait(lock, [&] { return m_stop || self.assigned != seen; });
             if (m_stop) {
                 return;
             }
-            seen = m_generation;
+            seen = self.assigned;
             task = m_task;
             count = m_count;
         }
         Drain(*task, count);
         {
             const std::lock_guard lock(m_mutex);
-            if (++m_finished == m_threads.size()) {
+            if (++m_finished == m_helpers) {
                 m_done.notify_one();
             }
         }
@@ -110,20 +117,28 @@ void JobSystem::Run(std::size_t count, const std::function<void(std::size_t)>& t
 
     m_error = nullptr;
     m_next = 0;
-    if (m_threads.empty() || count <= 1) {
+    if (m_workers.empty() || count <= 1) {
         Drain(task, count);
     } else {
+        // The caller takes a share too, so count - 1 helpers at most.
+        const std::size_t helpers = std::min(count - 1, m_workers.size());
         {
             const std::lock_guard lock(m_mutex);
             m_task = &task;
             m_count = count;
             m_finished = 0;
+            m_helpers = helpers;
             ++m_generation;
+            for (std::size_t i = 0; i < helpers; ++i) {
+                m_workers[i]->assigned = m_generation;
+            }
         }
-        m_wake.notify_all();
+        for (std::size_t i = 0; i < helpers; ++i) {
+            m_workers[i]->wake.notify_one();
+        }
         Drain(task, count);
         std::unique_lock lock(m_mutex);
-        m_done.wait(lock, [&] { return m_finished == m_threads.size(); });
+        m_done.wait(lock, [&] { return m_finished == m_helpers; });
         m_task = nullptr;
     }
     if (m_error) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -13,6 +14,8 @@ namespace engine::ecs {
 
 // The threads that run parallel loops: the calling thread plus WorkerCount() - 1 workers that
 // sleep between loops. The count follows the machine unless set; the web build has no threads.
+// A loop wakes only as many workers as it has tasks to share: waking a thread costs more than a
+// small task, and most of a frame's loops have only a few.
 class JobSystem {
 public:
     explicit JobSystem(std::size_t workerCount = DefaultWorkerCount());
@@ -22,7 +25,7 @@ public:
 
     static std::size_t DefaultWorkerCount();
     // Threads taking part in a loop, the caller included; 1 means the caller alone.
-    std::size_t WorkerCount() const { return m_threads.size() + 1; }
+    std::size_t WorkerCount() const { return m_workers.size() + 1; }
     void SetWorkerCount(std::size_t count);
 
     // Runs task(i) for every i in [0, count), spread over the threads, and returns when all are
@@ -36,11 +39,18 @@ private:
     void WorkerLoop(std::size_t slot);
     void Drain(const std::function<void(std::size_t)>& task, std::size_t count);
 
-    std::vector<std::thread> m_threads;
+    struct Worker {
+        std::thread thread;
+        std::condition_variable wake;
+        // The loop this worker is asked to help with; it sleeps until that changes.
+        std::uint64_t assigned = 0;
+    };
+
+    std::vector<std::unique_ptr<Worker>> m_workers;
     std::mutex m_mutex;
-    std::condition_variable m_wake;
     std::condition_variable m_done;
     std::uint64_t m_generation = 0;
+    std::size_t m_helpers = 0;
     std::size_t m_finished = 0;
     bool m_stop = false;
     const std::function<void(std::size_t)>* m_task = nullptr;
