@@ -16,6 +16,19 @@ glm::quat EulerDegrees(const glm::vec3& degrees) {
     return qy * qx * qz;
 }
 
+glm::quat LookRotation(const glm::vec3& direction) {
+    // glm's quatLookAt looks down -Z; our forward is +Z.
+    return glm::quatLookAt(-glm::normalize(direction), glm::vec3(0, 1, 0));
+}
+
+glm::quat TurnTowards(const glm::quat& from, glm::quat to, float fraction) {
+    if (glm::dot(from, to) < 0) {
+        to = -to;
+    }
+    const float t = std::clamp(fraction, 0.0f, 1.0f);
+    return glm::normalize(from * (1.0f - t) + to * t);
+}
+
 glm::vec3 Transform::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(m_localRotation)); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { m_localRotation = EulerDegrees(degrees); }
 

@@ -65,5 +65,10 @@ private:
 };
 
 glm::quat EulerDegrees(const glm::vec3& degrees);
+// The rotation whose forward (+z) points along direction, with +y up as far as it can be.
+glm::quat LookRotation(const glm::vec3& direction);
+// A step of a turn from `from` towards `to`: a linear blend along the shorter way round, clamped
+// to the goal, so a turn never overshoots however long the frame.
+glm::quat TurnTowards(const glm::quat& from, glm::quat to, float fraction);
 
 } // namespace engine

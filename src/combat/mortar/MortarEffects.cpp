@@ -12,7 +12,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include <algorithm>
 
 namespace bridgehold {
 
@@ -83,15 +82,7 @@ void MortarEffects::TurnBase(float deltaTime, const glm::vec3& targetPosition) {
     if (look.x == 0 && look.z == 0) {
         return;
     }
-    // Our forward is +z; glm looks down -z.
-    glm::quat goal = glm::quatLookAt(-glm::normalize(look), glm::vec3(0, 1, 0));
-    const glm::quat current = transform.Rotation();
-    if (glm::dot(current, goal) < 0) {
-        goal = -goal;
-    }
-    // A linear blend clamped to the goal: a turn that never overshoots however long the frame.
-    const float t = std::clamp(TurnRate * deltaTime, 0.0f, 1.0f);
-    transform.SetRotation(glm::normalize(current * (1.0f - t) + goal * t));
+    transform.SetRotation(engine::TurnTowards(transform.Rotation(), engine::LookRotation(look), TurnRate * deltaTime));
 }
 
 } // namespace bridgehold

@@ -12,23 +12,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include <algorithm>
 
 namespace bridgehold {
 namespace {
-
-// Our forward is +z; glm looks down -z.
-glm::quat LookRotation(const glm::vec3& direction) { return glm::quatLookAt(-glm::normalize(direction), glm::vec3(0, 1, 0)); }
-
-// A linear blend along the shorter way round, clamped to the goal: a turn that never overshoots
-// however long the frame.
-glm::quat TurnTowards(const glm::quat& from, glm::quat to, float fraction) {
-    if (glm::dot(from, to) < 0) {
-        to = -to;
-    }
-    const float t = std::clamp(fraction, 0.0f, 1.0f);
-    return glm::normalize(from * (1.0f - t) + to * t);
-}
 
 void PlayAll(const std::vector<engine::Ref<engine::ParticleEffect>>& effects) {
     for (const engine::Ref<engine::ParticleEffect>& effect : effects) {
@@ -92,13 +78,13 @@ void TurretEffects::Aim(float deltaTime, const glm::vec3& targetPosition) {
     if (look.x == 0 && look.z == 0) {
         return;
     }
-    transform.SetRotation(TurnTowards(transform.Rotation(), LookRotation(look), TurnRate * deltaTime));
+    transform.SetRotation(engine::TurnTowards(transform.Rotation(), engine::LookRotation(look), TurnRate * deltaTime));
 }
 
 void TurretEffects::TurnBack(float deltaTime) {
     if (engine::SceneObject* base = m_base.Get()) {
         engine::Transform& transform = base->GetTransform();
-        transform.SetRotation(TurnTowards(transform.Rotation(), glm::quat(1, 0, 0, 0), TurnRate * deltaTime));
+        transform.SetRotation(engine::TurnTowards(transform.Rotation(), glm::quat(1, 0, 0, 0), TurnRate * deltaTime));
     }
 }
 
