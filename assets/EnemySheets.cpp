@@ -19,13 +19,15 @@ struct Look {
     float size; // body radius in pixels
 };
 
-constexpr std::array<Look, 6> kLooks = {{
+constexpr std::array<Look, 8> kLooks = {{
     {0x5FA83A, 0xA9D67A, 0, 17.0f},
     {0xC2492F, 0xF09A6E, 2, 18.0f},
     {0x3C6FC4, 0x8FB6F0, 1, 19.0f},
     {0x8E4BB8, 0xC9A0E6, 2, 20.0f},
     {0x6E6A62, 0xB5B0A4, 1, 22.0f},
     {0xD19A1E, 0xF5D77A, 2, 24.0f},
+    {0x34312E, 0xE0682A, 0, 21.0f},
+    {0x8A1F33, 0xE8B04A, 2, 25.0f},
 }};
 
 // One creature at `phase` (0..1) of its cycle, drawn into a frame-sized picture so that each
@@ -75,11 +77,11 @@ engine::Bitmap DrawFrame(const Look& look, float phase, bool attacking) {
 
 } // namespace
 
-engine::Bitmap MakeEnemySheet(int kind, int frames) {
+engine::Bitmap MakeEnemySheet(int sheetIndex, int frames) {
     if (frames < 1) {
         throw engine::RenderError("an enemy sprite sheet needs at least one frame, got " + std::to_string(frames));
     }
-    const Look& look = kLooks[static_cast<std::size_t>(std::abs(kind)) % kLooks.size()];
+    const Look& look = kLooks[static_cast<std::size_t>(std::abs(sheetIndex)) % kLooks.size()];
     engine::Bitmap sheet(frames * kEnemyFramePixels, 2 * kEnemyFramePixels);
     for (int row = 0; row < 2; ++row) {
         for (int frame = 0; frame < frames; ++frame) {

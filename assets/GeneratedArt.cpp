@@ -6,11 +6,17 @@
 
 namespace assets {
 
-std::string ArtNames::EnemySheet(int kind) { return "enemy_" + std::to_string(kind); }
+std::string ArtNames::EnemySheet(int sheet) { return "enemy_" + std::to_string(sheet); }
 
 engine::TextureLibrary GenerateArt(const ArtOptions& options) {
     engine::TextureLibrary library;
     library.Add(ArtNames::kHealthBar, MakeHealthBar());
+    library.Add(ArtNames::kBarFill, MakeBarFill());
+    library.Add(ArtNames::kButton, MakeButton());
+    library.Add(ArtNames::kLoseBackground, MakeLoseBackground());
+    library.Add(ArtNames::kWrenchGreen, MakeWrench(0x3FB54A));
+    library.Add(ArtNames::kWrenchYellow, MakeWrench(0xE8B425));
+    library.Add(ArtNames::kWrenchRed, MakeWrench(0xD83A2E));
     library.Add(ArtNames::kGoldIcon, MakeGoldIcon());
     library.Add(ArtNames::kPremiumIcon, MakePremiumIcon());
     library.Add(ArtNames::kLogo, MakeLogo());
@@ -19,9 +25,9 @@ engine::TextureLibrary GenerateArt(const ArtOptions& options) {
     library.Add(ArtNames::kGround, MakeGround());
     library.Add(ArtNames::kWater, MakeWater());
     library.Add(ArtNames::kGridPlatform, MakeGridPlatform());
-    for (std::size_t kind = 0; kind < options.enemyFrameCounts.size(); ++kind) {
-        library.Add(ArtNames::EnemySheet(static_cast<int>(kind)),
-                    MakeEnemySheet(static_cast<int>(kind), options.enemyFrameCounts[kind]));
+    for (std::size_t sheet = 0; sheet < options.enemySheetFrames.size(); ++sheet) {
+        library.Add(ArtNames::EnemySheet(static_cast<int>(sheet)),
+                    MakeEnemySheet(static_cast<int>(sheet), options.enemySheetFrames[sheet]));
     }
     return library;
 }

@@ -10,6 +10,13 @@ namespace assets {
 
 struct ArtNames {
     static constexpr const char* kHealthBar = "health_bar";
+    static constexpr const char* kBarFill = "bar_fill";
+    static constexpr const char* kButton = "button";
+    static constexpr const char* kLoseBackground = "lose_background";
+    // The repair sign in the three colours of a tower's health, from mildly to badly damaged.
+    static constexpr const char* kWrenchGreen = "wrench_green";
+    static constexpr const char* kWrenchYellow = "wrench_yellow";
+    static constexpr const char* kWrenchRed = "wrench_red";
     static constexpr const char* kGoldIcon = "icon_gold";
     static constexpr const char* kPremiumIcon = "icon_premium";
     static constexpr const char* kLogo = "logo";
@@ -19,13 +26,14 @@ struct ArtNames {
     static constexpr const char* kWater = "water";
     static constexpr const char* kGridPlatform = "grid_platform";
 
-    // "enemy_<kind>", the sprite sheet of an enemy kind (its level).
-    static std::string EnemySheet(int kind);
+    // "enemy_<sheet>", an enemy sprite sheet by its index (the enemies table's "materialId").
+    static std::string EnemySheet(int sheet);
 };
 
-// The frame count of each enemy kind's sheet, by kind; the enemies table decides them.
 struct ArtOptions {
-    std::vector<int> enemyFrameCounts = {4, 4, 4, 4, 4, 4};
+    // The frame count of each enemy sprite sheet, by its index (the enemies table's "materialId");
+    // the table decides them, so the sheets and the animation cannot disagree.
+    std::vector<int> enemySheetFrames;
 };
 
 engine::TextureLibrary GenerateArt(const ArtOptions& options = {});

@@ -7,15 +7,72 @@ namespace assets {
 using engine::Bitmap;
 using glm::vec2;
 
-Bitmap MakeHealthBar() {
-    Bitmap bar(256, 32);
-    const vec2 centre(128.0f, 16.0f);
-    FillShape(bar, Rgb(0xFFFFFF), [&](vec2 p) { return RoundedBoxDistance(p, centre, {126.0f, 14.0f}, 10.0f); });
+namespace {
+
+constexpr int kBarWidth = 256;
+constexpr int kBarHeight = 32;
+
+// The bar of MakeHealthBar at the left edge of `bitmap`.
+void PaintBar(Bitmap& bitmap) {
+    const vec2 centre(kBarWidth / 2.0f, kBarHeight / 2.0f);
+    const auto shape = [&](vec2 p) { return RoundedBoxDistance(p, centre, {126.0f, 14.0f}, 10.0f); };
+    FillShape(bitmap, Rgb(0xFFFFFF), shape);
     // A soft band of shade along the bottom gives the bar some depth under any tint.
-    FillShape(bar, Rgb(0x000000, 0.18f),
-              [&](vec2 p) { return std::max(RoundedBoxDistance(p, centre, {126.0f, 14.0f}, 10.0f), 21.0f - p.y); });
-    FillShape(bar, Rgb(0xFFFFFF, 0.35f), [&](vec2 p) { return RoundedBoxDistance(p, {128.0f, 8.0f}, {116.0f, 3.0f}, 3.0f); });
+    FillShape(bitmap, Rgb(0x000000, 0.18f), [&](vec2 p) { return std::max(shape(p), 21.0f - p.y); });
+    FillShape(bitmap, Rgb(0xFFFFFF, 0.35f), [&](vec2 p) { return RoundedBoxDistance(p, {centre.x, 8.0f}, {116.0f, 3.0f}, 3.0f); });
+}
+
+} // namespace
+
+Bitmap MakeHealthBar() {
+    Bitmap bar(kBarWidth, kBarHeight);
+    PaintBar(bar);
     return bar;
+}
+
+Bitmap MakeBarFill() {
+    Bitmap fill(2 * kBarWidth, kBarHeight);
+    PaintBar(fill);
+    return fill;
+}
+
+Bitmap MakeButton() {
+    Bitmap button(384, 128);
+    const auto body = [](vec2 p, float lift) { return RoundedBoxDistance(p, {192.0f, 60.0f - lift}, {186.0f, 54.0f}, 36.0f); };
+    // The lip: the same shape a little lower and darker, so the button stands off the screen.
+    FillShape(button, Rgb(0x9A9A9A), [&](vec2 p) { return body(p, -6.0f); });
+    FillShape(button, Rgb(0xFFFFFF), [&](vec2 p) { return body(p, 0.0f); });
+    FillShape(button, Rgb(0xFFFFFF, 0.4f), [&](vec2 p) { return RoundedBoxDistance(p, {192.0f, 26.0f}, {160.0f, 12.0f}, 12.0f); });
+    return button;
+}
+
+Bitmap MakeLoseBackground() {
+    Bitmap backdrop(108, 192);
+    const vec2 centre(54.0f, 96.0f);
+    for (int y = 0; y < backdrop.Height(); ++y) {
+        for (int x = 0; x < backdrop.Width(); ++x) {
+            const vec2 fromCentre = (vec2(x + 0.5f, y + 0.5f) - centre) / centre;
+            const float edge = std::clamp(glm::length(fromCentre) / 1.4f, 0.0f, 1.0f);
+            const glm::vec4 color = glm::mix(Rgb(0x2A0A0E, 0.78f), Rgb(0x080203, 0.94f), edge);
+            backdrop.At(x, y) = glm::u8vec4(glm::round(color * 255.0f));
+        }
+    }
+    return backdrop;
+}
+
+Bitmap MakeWrench(int badge) {
+    Bitmap icon(128, 128);
+    const vec2 centre(64.0f, 64.0f);
+    FillShape(icon, Rgb(0x1A1A1A), [&](vec2 p) { return CircleDistance(p, centre, 50.0f); });
+    FillShape(icon, Rgb(badge), [&](vec2 p) { return CircleDistance(p, centre, 45.0f); });
+    // The handle runs from lower left to upper right; the jaw is a ring with a notch.
+    FillShape(icon, Rgb(0xFFFFFF), [&](vec2 p) { return SegmentDistance(p, {42, 86}, {76, 52}, 8.0f); });
+    FillShape(icon, Rgb(0xFFFFFF), [&](vec2 p) {
+        const float jaw = CircleDistance(p, {82, 46}, 17.0f);
+        const float notch = RoundedBoxDistance(p, {92, 36}, {7, 7}, 2.0f);
+        return std::max(jaw, -notch);
+    });
+    return icon;
 }
 
 Bitmap MakeGoldIcon() {

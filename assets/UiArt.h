@@ -5,6 +5,16 @@ namespace assets {
 
 // White, so the UI tints it: the fill and the background of every health and progress bar.
 engine::Bitmap MakeHealthBar();
+// The same bar on the left half of a picture twice as wide, the right half clear: a window of
+// half the width slid to the right shows less and less of the bar, the way the boss bars drain.
+engine::Bitmap MakeBarFill();
+// White, so the UI tints it: a rounded push button with a lip along its bottom edge.
+engine::Bitmap MakeButton();
+// The dark, translucent backdrop of the lose screen, deeper towards the edges.
+engine::Bitmap MakeLoseBackground();
+// The repair sign over a damaged tower: a white wrench on a round badge of `badge` colour. The
+// towers scroll it upwards through its texture window, so it rises and comes round again.
+engine::Bitmap MakeWrench(int badge);
 // A gold coin for the soft currency.
 engine::Bitmap MakeGoldIcon();
 // A violet token for the premium currency.

@@ -2,14 +2,9 @@
 
 #include "assets/GeneratedArt.h"
 #include "engine/core/Engine.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshBuilders.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ShaderNames.h"
+#include "scenes/SceneParts.h"
 #include "src/enemies/QuadrantGrid.h"
 #include "src/presentation/GlobalReferenceManager.h"
-
-#include <memory>
 
 namespace bridgehold::scenes {
 namespace {
@@ -20,14 +15,18 @@ constexpr float LeftSideX = -10;
 constexpr float RightSideX = 10;
 // Far enough out that a wave takes some 20 to 30 seconds to walk to the front row at z = 0.
 constexpr float SpawnLineZ = -70;
-// The deck runs past the spawn line and a little past both sides, and lies just below the cells'
-// platforms.
-constexpr float FrontMargin = 4;
-constexpr float SideRim = 1;
+static_assert(BridgeFarEndZ < SpawnLineZ && BridgeHalfWidth > RightSideX && -BridgeHalfWidth < LeftSideX,
+              "the deck reaches past the spawn line and both sides");
+// The deck lies just below the cells' platforms and runs on past the crate spawn point.
 constexpr float BackOfDeckZ = 16;
-constexpr float DeckThickness = 0.4f;
+constexpr float DeckThickness = 0.6f;
 constexpr float DeckTopY = -0.1f;
-constexpr glm::vec4 DeckColor{0.62f, 0.55f, 0.46f, 1};
+// A plank tile (four planks) covers this many world units each way.
+constexpr float PlankTileSize = 2;
+constexpr glm::vec4 DeckColor{1, 1, 1, 1};
+// Low beams along both edges, outside the walkable width, show where the deck ends.
+constexpr glm::vec2 RailSize{0.45f, 0.5f};
+constexpr glm::vec4 RailColor{0.55f, 0.42f, 0.3f, 1};
 
 void Flag(engine::SceneObject& parent, const char* name, float x) {
     engine::SceneObject& flag = engine::CreateObject(name, &parent);
@@ -35,20 +34,23 @@ void Flag(engine::SceneObject& parent, const char* name, float x) {
     flag.GetTransform().SetLocalPosition({x, 0, SpawnLineZ});
 }
 
+void BuildDeck(engine::SceneObject& bridge) {
+    const glm::vec3 size{2 * BridgeHalfWidth, DeckThickness, BackOfDeckZ - BridgeFarEndZ};
+    const float middleZ = (BridgeFarEndZ + BackOfDeckZ) / 2;
+    AddSlab(bridge, "Deck", {0, DeckTopY - DeckThickness / 2, middleZ}, size,
+            TiledMaterial(assets::ArtNames::kBridge, glm::vec2(size.x, size.z) / PlankTileSize, DeckColor));
+    const auto rail = TiledMaterial(assets::ArtNames::kBridge, {1, size.z / PlankTileSize}, RailColor);
+    const float railX = BridgeHalfWidth - RailSize.x / 2;
+    const float railY = DeckTopY + RailSize.y / 2;
+    AddSlab(bridge, "RailLeft", {-railX, railY, middleZ}, {RailSize.x, RailSize.y, size.z}, rail);
+    AddSlab(bridge, "RailRight", {railX, railY, middleZ}, {RailSize.x, RailSize.y, size.z}, rail);
+}
+
 } // namespace
 
 void BuildBridge(engine::SceneObject& parent, engine::SceneObject& crateSpawnPoint) {
     engine::SceneObject& bridge = engine::CreateObject("Bridge", &parent);
-    const float frontZ = SpawnLineZ - FrontMargin;
-    engine::SceneObject& deck = engine::CreateObject("Deck", &bridge);
-    deck.GetTransform().SetLocalPosition({0, DeckTopY - DeckThickness / 2, (frontZ + BackOfDeckZ) / 2});
-    auto deckMaterial = std::make_shared<engine::Material>(engine::ShaderNames::kLit);
-    deckMaterial->SetTextureName(assets::ArtNames::kBridge);
-    deckMaterial->SetColor(DeckColor);
-    deck.AddComponent<engine::MeshRenderer>(
-        engine::MakeBox({RightSideX - LeftSideX + 2 * SideRim, DeckThickness, BackOfDeckZ - frontZ}),
-        deckMaterial);
-
+    BuildDeck(bridge);
     // The flags come before the lane grid, which reads the bridge's sides from them when it wakes.
     Flag(bridge, "SpawnLineFlagLeft", LeftSideX);
     Flag(bridge, "SpawnLineFlagRight", RightSideX);

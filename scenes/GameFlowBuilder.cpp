@@ -1,5 +1,6 @@
 #include "scenes/GameFlowBuilder.h"
 
+#include "assets/GeneratedArt.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -54,11 +55,12 @@ void BuildGameFlowManagers(engine::SceneObject& managers) {
 }
 
 void BuildWaveControls(engine::SceneObject& hudCanvas) {
+    // Low on the screen, below the grid the camera shows above it, within the thumb's reach.
     engine::SceneObject& controls =
-        MakeBox("NextWaveControls", hudCanvas, {0.5f, 0}, {0.5f, 0}, {0, 160}, {460, 150});
+        MakeBox("NextWaveControls", hudCanvas, {0.5f, 0}, {0.5f, 0}, {0, 50}, {440, 140});
     engine::SceneObject& buttonBox = MakeFill("NextWaveButton", controls);
     auto& view = controls.AddComponent<NextWaveButtonView>();
-    view.m_imageNextWave = engine::RefTo(AddImage(buttonBox, "button", kButtonColor));
+    view.m_imageNextWave = engine::RefTo(AddImage(buttonBox, assets::ArtNames::kButton, kButtonColor));
     view.m_buttonNextWave = engine::RefTo(buttonBox.AddComponent<engine::Button>());
     AddText(MakeFill("Label", buttonBox), "NEXT WAVE", 60, kWhite);
 
@@ -76,7 +78,7 @@ void BuildGameFlowScreens() {
 
     engine::SceneObject& panel = MakeFill("LoseScreen", canvas);
     view.m_mainObject = panel.GetRef();
-    view.m_background = engine::RefTo(AddImage(panel, "lose_background", LoseScreenView::BlankColor));
+    view.m_background = engine::RefTo(AddImage(panel, assets::ArtNames::kLoseBackground, LoseScreenView::BlankColor));
     view.m_playAgainButton = engine::RefTo(panel.AddComponent<engine::Button>());
     engine::SceneObject& headline =
         MakeBox("Headline", panel, {0.5f, 0.6f}, {0.5f, 0.5f}, {0, 0}, {1000, 200});

@@ -1,13 +1,15 @@
 #include "scenes/GameplayScene.h"
 
+#include "assets/GeneratedArt.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/render/Camera.h"
 #include "scenes/BridgeBuilder.h"
+#include "scenes/CameraRigBuilder.h"
 #include "scenes/EnemiesBuilder.h"
 #include "scenes/GameFlowBuilder.h"
 #include "scenes/GridBuilder.h"
+#include "scenes/SurroundingsBuilder.h"
 #include "scenes/UiBuild.h"
 #include "scenes/templates/MortarBulletTemplates.h"
 #include "scenes/templates/TowerTemplates.h"
@@ -27,10 +29,6 @@ namespace {
 constexpr glm::vec4 kTopBarColor{0.08f, 0.10f, 0.16f, 0.85f};
 constexpr glm::vec4 kGoldColor{1.0f, 0.84f, 0.25f, 1};
 constexpr glm::vec4 kPremiumColor{0.55f, 0.85f, 1.0f, 1};
-// High behind the grid, looking down the bridge towards the spawn line.
-constexpr glm::vec3 kCameraPosition{0, 30, 24};
-constexpr glm::vec3 kCameraLooksAt{0, 0, -14};
-constexpr glm::vec4 kSkyColor{0.45f, 0.62f, 0.78f, 1};
 
 void BuildManagers() {
     engine::SceneObject& managers = engine::CreateObject("Managers");
@@ -52,14 +50,8 @@ void BuildBattlefield() {
     engine::SceneObject& battlefield = engine::CreateObject("Battlefield");
     BuildGrid(battlefield);
     BuildBridge(battlefield, *battlefield.FindChild("CrateSpawnPoint"));
-
-    engine::SceneObject& view = engine::CreateObject("MainCamera", &battlefield);
-    view.SetTag("MainCamera");
-    view.GetTransform().SetPosition(kCameraPosition);
-    view.GetTransform().LookAt(kCameraLooksAt);
-    auto& camera = view.AddComponent<engine::Camera>();
-    camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera.SetBackgroundColor(kSkyColor);
+    BuildSurroundings(battlefield);
+    BuildCameraRig(battlefield);
 }
 
 void AddBalance(engine::SceneObject& bar, const std::string& name, Currency currency, float x, glm::vec4 color,
@@ -79,8 +71,8 @@ void BuildHud() {
     engine::SceneObject& canvas = MakeCanvas("HudCanvas", 10);
     engine::SceneObject& bar = MakeBox("TopBar", canvas, {0.5f, 1}, {0.5f, 1}, {0, 0}, {1080, 150});
     AddImage(bar, "", kTopBarColor);
-    AddBalance(bar, "Gold", Currency::Gold, 40, kGoldColor, "icon_gold");
-    AddBalance(bar, "Premium", Currency::Premium, 560, kPremiumColor, "icon_premium");
+    AddBalance(bar, "Gold", Currency::Gold, 40, kGoldColor, assets::ArtNames::kGoldIcon);
+    AddBalance(bar, "Premium", Currency::Premium, 560, kPremiumColor, assets::ArtNames::kPremiumIcon);
     BuildWaveControls(canvas);
     BuildGameFlowScreens();
 }

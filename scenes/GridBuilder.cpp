@@ -1,13 +1,14 @@
 #include "scenes/GridBuilder.h"
 
+#include "assets/GeneratedArt.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilders.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ShaderNames.h"
+#include "scenes/SceneParts.h"
 #include "src/grid/GridCell.h"
 #include "src/grid/GridManager.h"
 #include "src/grid/GridViewManager.h"
@@ -20,7 +21,8 @@ namespace {
 
 constexpr float CellSpacing = 2.0f;
 constexpr glm::vec3 PlatformSize{1.8f, 0.2f, 1.8f};
-constexpr glm::vec4 PlatformColor{0.36f, 0.40f, 0.46f, 1};
+// The stone slab texture, a little cooler than the bridge's planks around it.
+constexpr glm::vec4 PlatformColor{0.9f, 0.93f, 1.0f, 1};
 // Behind the back row: an enemy that gets this far has gone through the whole defence.
 constexpr glm::vec3 CrateSpawnPosition{0, 0, CellSpacing * GridRows + 2};
 
@@ -43,8 +45,7 @@ void BuildCell(engine::SceneObject& grid, int row, int column, const std::shared
     cellObject.GetTransform().SetLocalPosition({left + CellSpacing * column, 0, CellSpacing * row});
     GridCell& cell = cellObject.AddComponent<GridCell>();
 
-    engine::SceneObject& platform = engine::CreateObject("Platform", &cellObject);
-    platform.AddComponent<engine::MeshRenderer>(mesh, material);
+    engine::SceneObject& platform = AddPart(cellObject, "Platform", mesh, material, {0, 0, 0});
     platform.AddComponent<engine::Animator>(animations);
     cell.SetPlatform(platform);
 }
@@ -62,6 +63,7 @@ void BuildGrid(engine::SceneObject& parent) {
 
     const auto mesh = engine::MakeBox(PlatformSize);
     auto material = std::make_shared<engine::Material>(engine::ShaderNames::kLit);
+    material->SetTextureName(assets::ArtNames::kGridPlatform);
     material->SetColor(PlatformColor);
     const auto animations = PlatformAnimations();
     for (int row = 0; row < GridRows; ++row) {

@@ -1,5 +1,6 @@
 #include "scenes/LoadingScene.h"
 
+#include "assets/GeneratedArt.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,13 +24,13 @@ void BuildLoadingScreen() {
     view.m_logoBg = engine::RefTo(AddImage(background, "", kBlack));
 
     engine::SceneObject& logo = MakeBox("Logo", background, {0.5f, 0.6f}, {0.5f, 0.5f}, {0, 0}, {640, 640});
-    auto& logoImage = AddImage(logo, "logo", kInvisibleWhite);
+    auto& logoImage = AddImage(logo, assets::ArtNames::kLogo, kInvisibleWhite);
     logoImage.SetType(engine::ImageType::Filled);
     logoImage.SetFillMethod(engine::FillMethod::Vertical);
     view.m_logo = engine::RefTo(logoImage);
 
     engine::SceneObject& wheel = MakeBox("LoadingWheel", canvas, {0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0}, {160, 160});
-    auto& wheelImage = AddImage(wheel, "wheel", kWhite);
+    auto& wheelImage = AddImage(wheel, assets::ArtNames::kLoadingWheel, kWhite);
     wheelImage.SetType(engine::ImageType::Filled);
     wheelImage.SetFillMethod(engine::FillMethod::Radial360);
     wheelImage.SetFillOrigin(engine::FillOrigin::Top);

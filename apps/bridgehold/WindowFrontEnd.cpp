@@ -6,6 +6,7 @@
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/gl/Letterbox.h"
 #include "engine/render/gl/PngFile.h"
+#include "scenes/EnemiesBuilder.h"
 #include "scenes/Scenes.h"
 
 #include <nlohmann/json.hpp>
@@ -18,7 +19,7 @@ namespace bridgehold {
 WindowFrontEnd::WindowFrontEnd(engine::EngineConfig config, Settings settings)
     : m_window(settings.windowSize, settings.visible) {
     auto backend = std::make_unique<engine::GlRenderBackend>(
-        std::make_shared<const engine::TextureLibrary>(assets::GenerateArt()));
+        std::make_shared<const engine::TextureLibrary>(assets::GenerateArt({scenes::EnemySheetFrames()})));
     m_backend = backend.get();
     m_runtime = std::make_unique<Runtime>(std::move(config), std::move(backend));
     m_session = std::make_unique<HeadlessSession>([this](float deltaSeconds) { RunFrame(deltaSeconds); });

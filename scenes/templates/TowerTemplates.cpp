@@ -1,5 +1,7 @@
 #include "scenes/templates/TowerTemplates.h"
 
+#include "assets/GeneratedArt.h"
+#include "scenes/SceneParts.h"
 #include "scenes/templates/MortarBulletTemplates.h"
 
 #include "engine/animation/AnimationClip.h"
@@ -61,14 +63,6 @@ std::shared_ptr<engine::Material> LitMaterial(glm::vec4 color) {
     auto material = std::make_shared<engine::Material>(engine::ShaderNames::kLit);
     material->SetColor(color);
     return material;
-}
-
-engine::SceneObject& AddPart(engine::SceneObject& parent, const char* name, std::shared_ptr<const engine::Mesh> mesh,
-                             std::shared_ptr<engine::Material> material, glm::vec3 position) {
-    engine::SceneObject& part = engine::CreateObject(name, &parent);
-    part.GetTransform().SetLocalPosition(position);
-    part.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
-    return part;
 }
 
 engine::ParticleEffect& AddParticles(engine::SceneObject& parent, const char* name, engine::ParticleEffectSettings settings,
@@ -208,7 +202,7 @@ void AddHealthView(engine::SceneObject& root, Tower& tower, float height) {
     auto& view = root.AddComponent<TowerHealthView>();
     view.SetIcon(icon.GetRef(), engine::RefTo(*icon.GetComponent<engine::MeshRenderer>()));
     view.SetTower(engine::RefTo(tower));
-    view.SetWrenchTextures({"wrench_green", "wrench_yellow", "wrench_red"});
+    view.SetWrenchTextures({assets::ArtNames::kWrenchGreen, assets::ArtNames::kWrenchYellow, assets::ArtNames::kWrenchRed});
     tower.SetHealthView(engine::RefTo(view));
 }
 

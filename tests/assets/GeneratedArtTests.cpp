@@ -1,12 +1,14 @@
 #include "assets/EnemySheets.h"
 #include "assets/GeneratedArt.h"
 #include "assets/Surfaces.h"
+#include "assets/UiArt.h"
 
 #include <glm/common.hpp>
 #include <glm/vec2.hpp>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace assets {
 namespace {
@@ -35,7 +37,11 @@ float OpaqueShare(const engine::Bitmap& bitmap) {
 
 TEST(GeneratedArt, HasEveryPictureTheGameNamesWithSomethingOnIt) {
     const engine::TextureLibrary library = GenerateArt({{4, 6}});
-    for (const std::string& name : {std::string(ArtNames::kHealthBar), std::string(ArtNames::kGoldIcon),
+    for (const std::string& name : {std::string(ArtNames::kHealthBar), std::string(ArtNames::kBarFill),
+                                    std::string(ArtNames::kButton), std::string(ArtNames::kLoseBackground),
+                                    std::string(ArtNames::kWrenchGreen), std::string(ArtNames::kWrenchYellow),
+                                    std::string(ArtNames::kWrenchRed),
+                                    std::string(ArtNames::kGoldIcon),
                                     std::string(ArtNames::kPremiumIcon), std::string(ArtNames::kLogo),
                                     std::string(ArtNames::kLoadingWheel), std::string(ArtNames::kBridge),
                                     std::string(ArtNames::kGround), std::string(ArtNames::kWater),
@@ -46,7 +52,7 @@ TEST(GeneratedArt, HasEveryPictureTheGameNamesWithSomethingOnIt) {
         const float opaque = OpaqueShare(*bitmap);
         EXPECT_GT(opaque, 0.05f) << name << " is (nearly) empty";
     }
-    EXPECT_EQ(library.Find(ArtNames::EnemySheet(2)), nullptr) << "only the kinds asked for";
+    EXPECT_EQ(library.Find(ArtNames::EnemySheet(2)), nullptr) << "only the sheets asked for";
     EXPECT_EQ(library.Find(ArtNames::EnemySheet(1))->Width(), 6 * kEnemyFramePixels);
 }
 
@@ -65,15 +71,42 @@ TEST(EnemySheet, HasAColumnPerFrameAndAWalkingAndAnAttackingRow) {
 }
 
 TEST(EnemySheet, TellsKindsApartAndRefusesAnEmptySheet) {
-    const engine::Bitmap first = MakeEnemySheet(0, 1);
-    const engine::Bitmap second = MakeEnemySheet(1, 1);
-    long difference = 0;
-    for (std::size_t i = 0; i < first.Pixels().size(); ++i) {
-        const glm::ivec4 d = glm::abs(glm::ivec4(first.Pixels()[i]) - glm::ivec4(second.Pixels()[i]));
-        difference += d.r + d.g + d.b;
+    // Every sheet the shipped enemies table names (materialId 0 to 7) looks unlike every other.
+    constexpr int kSheets = 8;
+    std::vector<engine::Bitmap> sheets;
+    for (int sheet = 0; sheet < kSheets; ++sheet) {
+        sheets.push_back(MakeEnemySheet(sheet, 1));
     }
-    EXPECT_GT(difference, 100000);
+    for (std::size_t a = 0; a < sheets.size(); ++a) {
+        for (std::size_t b = a + 1; b < sheets.size(); ++b) {
+            long difference = 0;
+            for (std::size_t i = 0; i < sheets[0].Pixels().size(); ++i) {
+                const glm::ivec4 d = glm::abs(glm::ivec4(sheets[a].Pixels()[i]) - glm::ivec4(sheets[b].Pixels()[i]));
+                difference += d.r + d.g + d.b;
+            }
+            EXPECT_GT(difference, 100000) << "sheets " << a << " and " << b;
+        }
+    }
     EXPECT_THROW(MakeEnemySheet(0, 0), engine::RenderError);
+}
+
+// The boss bars show half of the fill's width, slid right as health goes: the left half must be
+// the whole bar and the right half nothing, or a bar would never look emptier.
+TEST(BarFill, IsTheBarOnTheLeftHalfAndClearOnTheRight) {
+    const engine::Bitmap fill = MakeBarFill();
+    const engine::Bitmap bar = MakeHealthBar();
+    ASSERT_EQ(fill.Width(), 2 * bar.Width());
+    ASSERT_EQ(fill.Height(), bar.Height());
+    bool leftIsTheBar = true;
+    bool rightIsClear = true;
+    for (int y = 0; y < bar.Height(); ++y) {
+        for (int x = 0; x < bar.Width(); ++x) {
+            leftIsTheBar = leftIsTheBar && fill.At(x, y) == bar.At(x, y);
+            rightIsClear = rightIsClear && fill.At(bar.Width() + x, y).a == 0;
+        }
+    }
+    EXPECT_TRUE(leftIsTheBar);
+    EXPECT_TRUE(rightIsClear);
 }
 
 // A tile repeats without a seam when its last column continues into its first as smoothly as

@@ -79,14 +79,21 @@ struct GlRenderBackend::Device {
     explicit Device(std::shared_ptr<const TextureLibrary> library, const std::filesystem::path& fontFile)
         : textures(std::move(library)), meshes(MakeInstanceBuffer()), ui(fontFile, textures),
           post("the screen effect", shader_sources::kFullScreenVertex, shader_sources::kPostFragment) {
-        const std::pair<const char*, const char*> scenePrograms[] = {
-            {ShaderNames::kUnlit, shader_sources::kUnlitFragment},
-            {ShaderNames::kLit, shader_sources::kLitFragment},
-            {ShaderNames::kSpriteSheet, shader_sources::kSpriteSheetFragment},
+        struct Stages {
+            const char* name;
+            const char* vertex;
+            const char* fragment;
         };
-        for (const auto& [name, fragment] : scenePrograms) {
+        const Stages scenePrograms[] = {
+            {ShaderNames::kUnlit, shader_sources::kSceneVertex, shader_sources::kUnlitFragment},
+            {ShaderNames::kLit, shader_sources::kSceneVertex, shader_sources::kLitFragment},
+            {ShaderNames::kSpriteSheet, shader_sources::kSceneVertex, shader_sources::kSpriteSheetFragment},
+            // Cut out like the sprites it floats over, so it needs no sorting either.
+            {ShaderNames::kHealthBar, shader_sources::kHealthBarVertex, shader_sources::kSpriteSheetFragment},
+        };
+        for (const auto& [name, vertex, fragment] : scenePrograms) {
             SceneProgram& entry = programs[name];
-            entry.program = std::make_unique<GlProgram>(std::string("shader ") + name, shader_sources::kSceneVertex, fragment);
+            entry.program = std::make_unique<GlProgram>(std::string("shader ") + name, vertex, fragment);
             entry.viewProjection = entry.program->Uniform("u_viewProjection");
         }
         glGenVertexArrays(1, &emptyVertexArray);
@@ -117,8 +124,8 @@ struct GlRenderBackend::Device {
         if (program == nullptr || draw.mesh == nullptr || draw.matrices.empty()) {
             return;
         }
-        static const PropertyId uvWindowId("_MainTex_UV");
-        static const PropertyId colorId("_Color");
+        static const PropertyId uvWindowId(ShaderProperties::kTextureWindow);
+        static const PropertyId colorId(ShaderProperties::kColor);
         const PerInstance uvWindows = Resolve(draw, uvWindowId, {1.0f, 1.0f, 0.0f, 0.0f});
         const PerInstance colors = Resolve(draw, colorId, draw.material->Color());
         instances.resize(draw.matrices.size());

@@ -2,17 +2,22 @@
 
 namespace engine::shader_sources {
 
-const char* const kSceneVertex = R"(#version 300 es
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-layout(location = 3) in mat4 a_model;
-layout(location = 7) in vec4 a_uvWindow;
-layout(location = 8) in vec4 a_color;
-uniform mat4 u_viewProjection;
-out vec2 v_uv;
-out vec3 v_normal;
-out vec4 v_color;
+// What every scene vertex stage reads and hands on: the vertex, and the instance's matrix,
+// sprite-sheet window and colour.
+#define BH_SCENE_VERTEX_INTERFACE                                                                  \
+    "#version 300 es\n"                                                                         \
+    "layout(location = 0) in vec3 a_position;\n"                                                \
+    "layout(location = 1) in vec3 a_normal;\n"                                                  \
+    "layout(location = 2) in vec2 a_uv;\n"                                                      \
+    "layout(location = 3) in mat4 a_model;\n"                                                   \
+    "layout(location = 7) in vec4 a_uvWindow;\n"                                                \
+    "layout(location = 8) in vec4 a_color;\n"                                                   \
+    "uniform mat4 u_viewProjection;\n"                                                          \
+    "out vec2 v_uv;\n"                                                                          \
+    "out vec3 v_normal;\n"                                                                      \
+    "out vec4 v_color;\n"
+
+const char* const kSceneVertex = BH_SCENE_VERTEX_INTERFACE R"(
 void main() {
     gl_Position = u_viewProjection * (a_model * vec4(a_position, 1.0));
     v_uv = a_uv * a_uvWindow.xy + a_uvWindow.zw;
@@ -21,6 +26,18 @@ void main() {
     v_color = a_color;
 }
 )";
+
+const char* const kHealthBarVertex = BH_SCENE_VERTEX_INTERFACE R"(
+void main() {
+    vec3 lifted = a_position + vec3(0.0, a_uvWindow.w, 0.0);
+    gl_Position = u_viewProjection * (a_model * vec4(lifted, 1.0));
+    v_uv = a_uv * a_uvWindow.xy + vec2(a_uvWindow.z, 0.0);
+    v_normal = mat3(a_model) * a_normal;
+    v_color = a_color;
+}
+)";
+
+#undef BH_SCENE_VERTEX_INTERFACE
 
 const char* const kUnlitFragment = R"(#version 300 es
 precision mediump float;
@@ -42,7 +59,7 @@ in vec4 v_color;
 uniform sampler2D u_mainTex;
 out vec4 o_color;
 // One sun, high and behind the player's shoulder, so the faces turned to the camera are bright.
-const vec3 kTowardsSun = vec3(-0.36, 0.84, -0.41);
+const vec3 kTowardsSun = vec3(-0.36, 0.84, 0.41);
 const vec3 kAmbient = vec3(0.42, 0.45, 0.52);
 const vec3 kSun = vec3(0.68, 0.64, 0.56);
 void main() {

@@ -4,12 +4,14 @@ namespace engine {
 
 // GLSL ES 3.00 throughout, so that the same text runs as WebGL 2 in the browser build.
 //
-// Scene shaders share one vertex stage. Every draw is instanced, a plain draw being one
+// Scene shaders share one vertex interface. Every draw is instanced, a plain draw being one
 // instance, so each instance brings its own matrix (locations 3 to 6), sprite-sheet window
 // (7) and colour (8) as vertex attributes.
 namespace shader_sources {
 
 extern const char* const kSceneVertex;
+// The scene vertex stage with the health bar's lift and across-only window.
+extern const char* const kHealthBarVertex;
 extern const char* const kUnlitFragment;
 extern const char* const kLitFragment;
 extern const char* const kSpriteSheetFragment;

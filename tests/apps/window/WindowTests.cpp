@@ -14,10 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/apps/window/XvfbServer.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
+#include "scenes/EnemiesBuilder.h"
+#include "tests/apps/window/WindowFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -25,61 +23,21 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <set>
 
 namespace bridgehold {
 namespace {
 
 using glm::ivec2;
+using testing::FreshFolder;
+using testing::kNotBlank;
+using testing::kTopBarRows;
+using testing::Picture;
+using testing::ReadPng;
+using testing::WindowTest;
 
-// A PNG file as the tests look at it: rows from the top, RGB.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<glm::u8vec3> pixels;
-
-    glm::ivec3 At(int x, int y) const { return glm::ivec3(pixels[static_cast<std::size_t>(y * width + x)]); }
-
-    // Distinct colours in rows [top, bottom) across the whole width.
-    std::size_t DistinctColours(int top, int bottom) const {
-        std::set<int> colours;
-        for (int y = top; y < bottom; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const glm::ivec3 p = At(x, y);
-                colours.insert((p.r << 16) | (p.g << 8) | p.b);
-            }
-        }
-        return colours.size();
-    }
-};
-
-Picture ReadPng(const std::filesystem::path& file) {
-    Picture picture;
-    int channels = 0;
-    unsigned char* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 3);
-    if (data == nullptr) {
-        return {};
-    }
-    const auto* first = reinterpret_cast<const glm::u8vec3*>(data);
-    picture.pixels.assign(first, first + static_cast<std::size_t>(picture.width) * picture.height);
-    stbi_image_free(data);
-    return picture;
-}
-
-std::filesystem::path FreshFolder(const std::string& name) {
-    const auto folder = std::filesystem::temp_directory_path() / ("bridgehold-window-" + name);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-// The game's picture is 540 x 960 in the default window; a top bar of 150 of the 1920 logical
-// pixels is its top 75 rows, and the battlefield is the middle of the screen below it.
-constexpr int kTopBarRows = 70;
+// The middle of the screen, below the top bar.
 constexpr int kBattlefieldTop = 200;
 constexpr int kBattlefieldBottom = 800;
-// More than the clear colour, a flat rectangle and their blended edges can make.
-constexpr std::size_t kNotBlank = 8;
 
 TEST(Letterbox, FitsThePortraitScreenCentredWithBarsOnTheLongSides) {
     struct Case {
@@ -137,10 +95,12 @@ public:
     SpriteCrowd() : m_mesh(engine::MakeQuad(0.5f, 0.5f)), m_material(std::make_shared<engine::Material>(engine::ShaderNames::kSpriteSheet)) {
         m_material->SetTextureName(assets::ArtNames::EnemySheet(0));
         m_material->SetInstancingEnabled(true);
+        const int frames = scenes::EnemySheetFrames()[0];
+        const float frameWidth = 1.0f / static_cast<float>(frames);
         for (int row = 0; row < kRows; ++row) {
             for (int column = 0; column < kColumns; ++column) {
                 m_matrices.push_back(glm::translate(glm::mat4(1.0f), glm::vec3(-4.75f + 0.5f * column, -2.5f + 0.4f * row, -3.0f)));
-                m_windows.emplace_back(0.25f, 0.5f, 0.25f * static_cast<float>(column % 4), 0.5f);
+                m_windows.emplace_back(frameWidth, 0.5f, frameWidth * static_cast<float>(column % frames), 0.5f);
             }
         }
         m_properties.SetVectorArray("_MainTex_UV", m_windows);
@@ -157,39 +117,6 @@ private:
     std::vector<glm::mat4> m_matrices;
     std::vector<glm::vec4> m_windows;
     engine::MaterialPropertyBlock m_properties;
-};
-
-class WindowTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { s_xvfb = new testing::XvfbServer(); }
-    static void TearDownTestSuite() {
-        delete s_xvfb;
-        s_xvfb = nullptr;
-    }
-    void SetUp() override {
-        if (!s_xvfb->Available()) {
-            GTEST_SKIP() << "no X server for the window tests: " << s_xvfb->Problem();
-        }
-        ::setenv("DISPLAY", s_xvfb->Display().c_str(), 1);
-    }
-
-    // The environment for the real binary on our display. In sanitizer builds its leak check is
-    // off: what Mesa's driver keeps cannot be told from ours once the driver is unloaded (the
-    // headless scenario tests check the binary's own leaks).
-    static std::string OnDisplay() {
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        return "DISPLAY=" + s_xvfb->Display() + " ASAN_OPTIONS='" + (asan != nullptr ? std::string(asan) + ":" : "") +
-               "detect_leaks=0'";
-    }
-
-    // Runs the real binary on our display; answers its exit status.
-    static int RunBridgehold(const std::string& arguments) {
-        const std::string command = OnDisplay() + " '" BRIDGEHOLD_BINARY "' " + arguments + " >/dev/null 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    static inline testing::XvfbServer* s_xvfb = nullptr;
 };
 
 // A small battlefield and top bar of our own: a lit box under a camera, a crowd of sprites and

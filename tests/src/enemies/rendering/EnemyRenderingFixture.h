@@ -77,9 +77,9 @@ protected:
         for (int i = 0; i < 2; ++i) {
             m_references->m_materials.push_back(Instanced(std::make_shared<engine::Material>(engine::ShaderNames::kSpriteSheet)));
         }
-        m_references->m_hpBarMaterial = Instanced(std::make_shared<engine::Material>(engine::ShaderNames::kSpriteSheet));
+        m_references->m_hpBarMaterial = Instanced(std::make_shared<engine::Material>(engine::ShaderNames::kHealthBar));
         m_references->m_hpBarBackgroundMaterial =
-            Instanced(std::make_shared<engine::Material>(engine::ShaderNames::kSpriteSheet));
+            Instanced(std::make_shared<engine::Material>(engine::ShaderNames::kHealthBar));
         m_engine.SetSimulationPass([this] {
             if (m_world) {
                 m_world->Update();

@@ -1,0 +1,71 @@
+#include "tests/apps/window/WindowFixture.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <set>
+
+namespace bridgehold::testing {
+
+std::size_t Picture::DistinctColours(int top, int bottom) const {
+    std::set<int> colours;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const glm::ivec3 p = At(x, y);
+            colours.insert((p.r << 16) | (p.g << 8) | p.b);
+        }
+    }
+    return colours.size();
+}
+
+Picture ReadPng(const std::filesystem::path& file) {
+    Picture picture;
+    int channels = 0;
+    unsigned char* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 3);
+    if (data == nullptr) {
+        return {};
+    }
+    const auto* first = reinterpret_cast<const glm::u8vec3*>(data);
+    picture.pixels.assign(first, first + static_cast<std::size_t>(picture.width) * picture.height);
+    stbi_image_free(data);
+    return picture;
+}
+
+std::filesystem::path FreshFolder(const std::string& name) {
+    const auto folder = std::filesystem::temp_directory_path() / ("bridgehold-window-" + name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void WindowTest::SetUpTestSuite() { s_xvfb = new XvfbServer(); }
+
+void WindowTest::TearDownTestSuite() {
+    delete s_xvfb;
+    s_xvfb = nullptr;
+}
+
+void WindowTest::SetUp() {
+    if (!s_xvfb->Available()) {
+        GTEST_SKIP() << "no X server for the window tests: " << s_xvfb->Problem();
+    }
+    ::setenv("DISPLAY", s_xvfb->Display().c_str(), 1);
+}
+
+std::string WindowTest::OnDisplay() {
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    return "DISPLAY=" + s_xvfb->Display() + " ASAN_OPTIONS='" + (asan != nullptr ? std::string(asan) + ":" : "") +
+           "detect_leaks=0'";
+}
+
+int WindowTest::RunBridgehold(const std::string& arguments, const std::filesystem::path& errors) {
+    const std::string errorsTo = errors.empty() ? "/dev/null" : "'" + errors.string() + "'";
+    const std::string command = OnDisplay() + " '" BRIDGEHOLD_BINARY "' " + arguments + " >/dev/null 2>" + errorsTo;
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace bridgehold::testing

@@ -1,0 +1,55 @@
+#pragma once
+#include "tests/apps/window/XvfbServer.h"
+
+#include <glm/vec3.hpp>
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bridgehold::testing {
+
+// Pictures are 540 x 960 in the default window; a top bar of 150 of the 1920 logical pixels is
+// its top 75 rows.
+constexpr int kTopBarRows = 70;
+// More distinct colours than the clear colour, a flat rectangle and their blended edges can make.
+constexpr std::size_t kNotBlank = 8;
+
+// A PNG file as the tests look at it: rows from the top, RGB.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<glm::u8vec3> pixels;
+
+    glm::ivec3 At(int x, int y) const { return glm::ivec3(pixels[static_cast<std::size_t>(y * width + x)]); }
+    // Distinct colours in rows [top, bottom) across the whole width.
+    std::size_t DistinctColours(int top, int bottom) const;
+};
+
+// Empty when the file is missing or no PNG.
+Picture ReadPng(const std::filesystem::path& file);
+// An empty folder of the test's own under the temporary folder.
+std::filesystem::path FreshFolder(const std::string& name);
+
+// Window tests run on a virtual X display of the suite's own; without Xvfb they are skipped.
+class WindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+
+    // The environment for the real binary on our display. In sanitizer builds its leak check is
+    // off: what Mesa's driver keeps cannot be told from ours once the driver is unloaded (the
+    // headless scenario tests check the binary's own leaks).
+    static std::string OnDisplay();
+    // Runs the real binary on our display with its output thrown away, or its error output
+    // written to `errors` when one is given; answers its exit status.
+    static int RunBridgehold(const std::string& arguments, const std::filesystem::path& errors = {});
+
+private:
+    static inline XvfbServer* s_xvfb = nullptr;
+};
+
+} // namespace bridgehold::testing
