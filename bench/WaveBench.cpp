@@ -45,6 +45,7 @@ void WaveGame(benchmark::State& state) {
         state.PauseTiming();
         bridgehold::Runtime runtime(engine::EngineConfig{SavedMidGame(), 1},
                                     std::make_unique<engine::NullRenderBackend>());
+        runtime.GetRenderer().SetDrawing(false);  // as the headless game runs
         bridgehold::scenes::RegisterScenes();
         bridgehold::scenes::StartGame();
         for (int frame = 0; frame < 60 * 30 && !bridgehold::GameplayManager::HasLoadedGame(); ++frame) {

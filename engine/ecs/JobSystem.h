@@ -14,7 +14,7 @@ namespace engine::ecs {
 
 // The threads that run parallel loops: the calling thread plus WorkerCount() - 1 workers that
 // sleep between loops. The count follows the machine unless set; the web build has no threads.
-// A loop wakes only as many workers as it has tasks to share: waking a thread costs more than a
+// A loop wakes only as many workers as it has work to share: waking a thread costs more than a
 // small task, and most of a frame's loops have only a few.
 class JobSystem {
 public:
@@ -28,10 +28,11 @@ public:
     std::size_t WorkerCount() const { return m_workers.size() + 1; }
     void SetWorkerCount(std::size_t count);
 
-    // Runs task(i) for every i in [0, count), spread over the threads, and returns when all are
-    // done. If tasks throw, the exception of the lowest task index is rethrown, so a failing
-    // loop reports the same error however the threads were timed.
-    void Run(std::size_t count, const std::function<void(std::size_t)>& task);
+    // Runs task(i) for every i in [0, count), spread over the caller and at most maxHelpers
+    // workers, and returns when all are done. If tasks throw, the exception of the lowest task
+    // index is rethrown, so a failing loop reports the same error however the threads were timed.
+    void Run(std::size_t count, const std::function<void(std::size_t)>& task,
+             std::size_t maxHelpers = SIZE_MAX);
 
 private:
     void Start(std::size_t workerCount);

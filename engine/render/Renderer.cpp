@@ -64,6 +64,10 @@ void Renderer::Queue(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Mat
 }
 
 void Renderer::DrawFrame() {
+    if (!m_drawing) {
+        ForgetQueuedDraws();
+        return;
+    }
     m_cameras.assign(Camera::Enabled().begin(), Camera::Enabled().end());
     std::stable_sort(m_cameras.begin(), m_cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
