@@ -131,7 +131,8 @@ private:
                 }
             }
         } else {
-            std::vector<Task> tasks;
+            std::vector<Task>& tasks = m_tasks;
+            tasks.clear();
             const std::size_t rows = Count();
             const std::uint64_t base = detail::ReserveWriteKeys(rows);
             std::uint64_t ordinal = 0;
@@ -188,6 +189,8 @@ private:
     bool m_listsDisabled = false;
     mutable std::vector<const Archetype*> m_matches;
     mutable std::size_t m_archetypesSeen = 0;
+    // The tasks of the current parallel loop, kept for their capacity (loops do not nest).
+    std::vector<Task> m_tasks;
 };
 
 } // namespace engine::ecs
