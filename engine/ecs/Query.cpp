@@ -30,7 +30,7 @@ bool Query::MatchesTypes(const Archetype& archetype) const {
            (m_any.empty() || std::any_of(m_any.begin(), m_any.end(), has));
 }
 
-bool Query::HasSharedValues(const Archetype& archetype) const {
+bool Query::HasSharedValuesOf(const Archetype& archetype) const {
     return std::all_of(m_shared.begin(), m_shared.end(), [&](const auto& filter) {
         return archetype.SharedValue(filter.first) == filter.second;
     });

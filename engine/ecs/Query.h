@@ -93,7 +93,10 @@ private:
     // values, checked as the archetypes are visited so that a system may step one query through
     // many values without rebuilding the list each time.
     bool MatchesTypes(const Archetype& archetype) const;
-    bool HasSharedValues(const Archetype& archetype) const;
+    bool HasSharedValues(const Archetype& archetype) const {
+        return m_shared.empty() || HasSharedValuesOf(archetype);
+    }
+    bool HasSharedValuesOf(const Archetype& archetype) const;
     void Refresh() const;
     void RequireListed(const ComponentId* ids, std::size_t count) const;
 
