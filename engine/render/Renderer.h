@@ -40,8 +40,8 @@ public:
                const Camera* camera, std::span<const glm::mat4> matrices, const MaterialPropertyBlock* properties);
 
     void DrawFrame();
-    // Headless runs switch drawing off, as nobody sees their picture: the draw pass then only
-    // forgets the frame's queued draws.
+    // Headless runs switch drawing off, as nobody sees their picture: draws issued meanwhile
+    // are checked and dropped, and the backend is handed nothing.
     void SetDrawing(bool drawing) { m_drawing = drawing; }
 
 private:

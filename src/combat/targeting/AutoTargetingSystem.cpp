@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <numeric>
 #include <vector>
 
 namespace bridgehold {
@@ -30,31 +29,36 @@ void AutoTargetingSystem::OnUpdate(engine::ecs::World&) {
         return;
     }
     const std::vector<glm::vec3>& positions = m_snapshot.Positions();
-    m_byZ.resize(positions.size());
-    std::iota(m_byZ.begin(), m_byZ.end(), std::size_t{0});
-    std::sort(m_byZ.begin(), m_byZ.end(), [&](std::size_t a, std::size_t b) { return positions[a].z < positions[b].z; });
-    const auto zOf = [&](std::size_t i) { return positions[i].z; };
+    float nearestZ = positions[0].z;
+    float furthestZ = positions[0].z;
+    for (const glm::vec3& position : positions) {
+        nearestZ = std::min(nearestZ, position.z);
+        furthestZ = std::max(furthestZ, position.z);
+    }
 
     m_idleTowers->ForEach([&](engine::ecs::Entity tower, TargetPositionComponent& targetPosition,
                               const AttackRangeComponent& range, const Position& towerPosition) {
         if (!(range.MaxRange > 0)) {
             return;
         }
-        const float rangeSquared = range.MaxRange * range.MaxRange;
         // A little wider than the range, so that rounding in the bounds never leaves out an
         // enemy the exact test below would take.
         const float reach = range.MaxRange * 1.001f + 0.001f;
-        const auto first = std::lower_bound(m_byZ.begin(), m_byZ.end(), towerPosition.Value.z - reach,
-                                            [&](std::size_t i, float z) { return zOf(i) < z; });
-        const auto last = std::upper_bound(first, m_byZ.end(), towerPosition.Value.z + reach,
-                                           [&](float z, std::size_t i) { return z < zOf(i); });
+        const float fromZ = towerPosition.Value.z - reach;
+        const float toZ = towerPosition.Value.z + reach;
+        if (furthestZ < fromZ || toZ < nearestZ) {
+            return;  // the whole crowd is out of reach along the bridge
+        }
         std::size_t best = positions.size();
-        float bestDistance = rangeSquared;
-        for (auto it = first; it != last; ++it) {
-            const float distance = DistanceSquared(positions[*it], towerPosition.Value);
-            // Strictly nearer wins; on equal distance the earlier enemy in query order stays.
-            if (distance < bestDistance || (distance == bestDistance && best < positions.size() && *it < best)) {
-                best = *it;
+        float bestDistance = range.MaxRange * range.MaxRange;
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            if (positions[i].z < fromZ || toZ < positions[i].z) {
+                continue;
+            }
+            const float distance = DistanceSquared(positions[i], towerPosition.Value);
+            // Strictly nearer only: on equal distance the earlier enemy stays.
+            if (distance < bestDistance) {
+                best = i;
                 bestDistance = distance;
             }
         }

@@ -2,9 +2,6 @@
 #include "engine/ecs/System.h"
 #include "src/combat/targeting/EnemySnapshot.h"
 
-#include <cstddef>
-#include <vector>
-
 namespace engine::ecs {
 class CommandBuffer;
 }
@@ -18,11 +15,10 @@ namespace bridgehold {
 // The target lands with the end-of-frame buffer, so the shooting systems see it from the next
 // frame; the target's position is written at once for the towers' aiming effects.
 //
-// Most enemies are far down the bridge from most towers, so each tower looks only at the
-// enemies whose distance along z is within its range: an enemy further along z is further in
-// straight line too and cannot be in range. Of those, the nearest and then the earliest in
-// query order wins, which is the enemy a search of the whole snapshot gives whenever it is in
-// range.
+// Most enemies are far down the bridge from most towers, so a tower measures only the enemies
+// whose distance along z is within its range: one further along z is further in a straight line
+// too and cannot be in range. The nearest of those, the earliest on equal distance, is the
+// enemy a search of the whole snapshot gives whenever that enemy is in range.
 class AutoTargetingSystem final : public engine::ecs::System {
 protected:
     void OnCreate(engine::ecs::World& world) override;
@@ -34,8 +30,6 @@ private:
     engine::ecs::Query* m_idleTowers = nullptr;
     engine::ecs::CommandBuffer* m_endFrameBuffer = nullptr;
     EnemySnapshot m_snapshot;
-    // Snapshot indices by increasing z, rebuilt every frame.
-    std::vector<std::size_t> m_byZ;
 };
 
 } // namespace bridgehold
