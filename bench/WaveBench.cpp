@@ -39,12 +39,22 @@ std::filesystem::path SavedMidGame() {
     return folder;
 }
 
+// The timed part on its own, so that a profiler can be told to look at it alone.
+[[gnu::noinline]] int PlayWave(bridgehold::Runtime& runtime, const bridgehold::WavesManager& waves) {
+    int frames = 0;
+    for (; frames < 60 * 600 && waves.WaveIsOngoing(); ++frames) {
+        runtime.Frame(kFrameSeconds);
+    }
+    return frames;
+}
+
 void WaveGame(benchmark::State& state) {
     engine::Log::SetEcho(false);
     for (auto _ : state) {
         state.PauseTiming();
         bridgehold::Runtime runtime(engine::EngineConfig{SavedMidGame(), 1},
                                     std::make_unique<engine::NullRenderBackend>());
+        runtime.GetRenderer().SetDrawing(false);  // as the headless game runs
         bridgehold::scenes::RegisterScenes();
         bridgehold::scenes::StartGame();
         for (int frame = 0; frame < 60 * 30 && !bridgehold::GameplayManager::HasLoadedGame(); ++frame) {
@@ -58,10 +68,7 @@ void WaveGame(benchmark::State& state) {
         }
         state.ResumeTiming();
 
-        int frames = 0;
-        for (; frames < 60 * 600 && waves->WaveIsOngoing(); ++frames) {
-            runtime.Frame(kFrameSeconds);
-        }
+        const int frames = PlayWave(runtime, *waves);
         state.counters["game_seconds"] = static_cast<double>(frames) * kFrameSeconds;
         state.counters["game_seconds_per_second"] =
             benchmark::Counter(static_cast<double>(frames) * kFrameSeconds, benchmark::Counter::kIsRate);

@@ -21,6 +21,7 @@ public:
 
     engine::Engine& Engine() { return m_engine; }
     engine::RenderBackend& Backend() { return *m_backend; }
+    engine::Renderer& GetRenderer() { return m_renderer; }
     engine::Services& Services() { return m_services; }
 
 private:

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
         }
     }
     Runtime runtime(config, std::make_unique<engine::NullRenderBackend>());
+    runtime.GetRenderer().SetDrawing(false);
     scenes::RegisterScenes();
     scenes::StartGame();
     HeadlessSession session([&runtime](float deltaSeconds) { runtime.Frame(deltaSeconds); });

@@ -67,6 +67,9 @@ void Animator::Enter(std::size_t state) {
 // The entered state stands still for this frame, so that its events at time 0 are raised in the
 // frame after the trigger, as every state's are after it is entered.
 bool Animator::FollowTrigger() {
+    if (m_triggers.empty()) {
+        return false;
+    }
     for (const AnimatorTransition& transition : m_controller->Transitions()) {
         if (transition.from != AnimatorController::kAnyState && transition.from != CurrentStateName()) {
             continue;

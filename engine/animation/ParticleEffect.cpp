@@ -62,6 +62,10 @@ void ParticleEffect::OnEnable() {
 void ParticleEffect::OnDisable() { Stop(ParticleStop::EmittingAndClear); }
 
 void ParticleEffect::Update() {
+    if (!m_emitting && m_particles.empty()) {
+        m_playing = false;  // most effects sit idle until their tower fires
+        return;
+    }
     const float delta = Time::DeltaTime();
     Simulate(delta);
     RunEmission(delta);

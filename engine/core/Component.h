@@ -2,6 +2,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -16,6 +17,9 @@ class Transform;
 //   FixedUpdate / Update / LateUpdate   every fixed step / frame while active and enabled
 //   OnDisable  each time it stops being active and enabled
 //   OnDestroy  at the end of the frame it was destroyed in, if Awake ran
+//
+// Most components use one of the three per-frame hooks or none. The default ones note that they
+// were not overridden, and the engine stops calling them, so an override never calls them.
 class Component : public std::enable_shared_from_this<Component> {
 public:
     Component() = default;
@@ -38,9 +42,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { m_unusedHooks |= kNoFixedUpdate; }
+    virtual void Update() { m_unusedHooks |= kNoUpdate; }
+    virtual void LateUpdate() { m_unusedHooks |= kNoLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -48,7 +52,14 @@ private:
     friend class Engine;
     friend class SceneObject;
 
+    enum UnusedHook : unsigned char { kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4 };
+
     SceneObject* m_object = nullptr;
+    // The per-frame hooks found not overridden, and the engine's hook lists this component is
+    // on, as UnusedHook bits; the lists keep the order in which components were attached.
+    unsigned char m_unusedHooks = 0;
+    unsigned char m_listedHooks = 0;
+    std::uint64_t m_attachOrder = 0;
     bool m_enabled = true;
     bool m_awoken = false;
     // OnEnable has run and OnDisable has not run since.

@@ -42,7 +42,10 @@ Engine::~Engine() {
     m_scheduler.Clear();
     m_tweens.KillAll();
     m_startQueue.clear();
-    m_components.clear();
+    for (FrameHook* hook : {&m_fixedUpdate, &m_update, &m_lateUpdate}) {
+        hook->users.clear();
+    }
+    m_newlyRunning.clear();
     m_objects.clear();
     CurrentEngine() = nullptr;
 }
@@ -104,7 +107,7 @@ SceneObject& Engine::Instantiate(std::string_view templateName, SceneObject* par
 }
 
 void Engine::OnAttached(Component& component) {
-    m_components.push_back(&component);
+    component.m_attachOrder = ++m_attachCount;
     if (component.Object().ActiveInHierarchy()) {
         component.m_awoken = true;
         Call(component, &Component::Awake, "Awake");
@@ -120,6 +123,9 @@ void Engine::RefreshEnabled(Component& component) {
     }
     component.m_enabledState = shouldRun;
     if (shouldRun) {
+        if (component.m_started) {
+            m_newlyRunning.push_back(&component);
+        }
         Call(component, &Component::OnEnable, "OnEnable");
         if (!component.m_started && !component.m_startQueued) {
             component.m_startQueued = true;
@@ -174,6 +180,7 @@ void Engine::RunPendingStarts() {
         component->m_startQueued = false;
         if (component->m_enabledState && !component->m_started && !component->m_destroyed) {
             component->m_started = true;
+            m_newlyRunning.push_back(component);
             Call(*component, &Component::Start, "Start");
         }
     }
@@ -250,7 +257,12 @@ void Engine::TearDownDestroyed() {
         auto isDying = [&dying](const Component* component) {
             return std::find(dying.begin(), dying.end(), component) != dying.end();
         };
-        std::erase_if(m_components, isDying);
+        // Every component marked destroyed by now is dying: the ones before it have left.
+        const auto destroyed = [](const Component* component) { return component->m_destroyed; };
+        for (FrameHook* hook : {&m_fixedUpdate, &m_update, &m_lateUpdate}) {
+            std::erase_if(hook->users, destroyed);
+        }
+        std::erase_if(m_newlyRunning, destroyed);
         std::erase_if(m_startQueue, isDying);
         for (Component* component : singles) {
             auto& owned = component->Object().m_components;
@@ -265,16 +277,45 @@ void Engine::TearDownDestroyed() {
 
 // ---- the frame -----------------------------------------------------------------------------
 
-template <class Hook>
-void Engine::ForEachRunning(Hook hook) {
-    // Components added during the pass get their Start first and run from the next frame.
-    const std::size_t count = m_components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = m_components[i];
-        if (component->m_started && component->m_enabledState && !component->m_destroyed) {
-            hook(*component);
+bool Engine::IsRunning(const Component& component) {
+    return component.m_started && component.m_enabledState && !component.m_destroyed;
+}
+
+void Engine::ListNewlyRunning() {
+    std::vector<Component*> newcomers;
+    newcomers.swap(m_newlyRunning);
+    const auto attachedEarlier = [](const Component* a, const Component* b) { return a->m_attachOrder < b->m_attachOrder; };
+    for (Component* component : newcomers) {
+        if (!IsRunning(*component)) {
+            continue;
+        }
+        for (FrameHook* hook : {&m_fixedUpdate, &m_update, &m_lateUpdate}) {
+            if (((component->m_unusedHooks | component->m_listedHooks) & hook->unusedBit) == 0) {
+                hook->users.insert(std::upper_bound(hook->users.begin(), hook->users.end(), component, attachedEarlier),
+                                   component);
+                component->m_listedHooks |= hook->unusedBit;
+            }
         }
     }
+}
+
+void Engine::CallOnRunning(FrameHook& hook) {
+    // Components that start or are enabled again during the pass join from the next pass.
+    ListNewlyRunning();
+    std::vector<Component*>& users = hook.users;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < users.size(); ++i) {
+        Component* component = users[i];
+        if (IsRunning(*component)) {
+            Call(*component, hook.hook, hook.name);
+        }
+        if (IsRunning(*component) && (component->m_unusedHooks & hook.unusedBit) == 0) {
+            users[kept++] = component;
+        } else {
+            component->m_listedHooks &= static_cast<unsigned char>(~hook.unusedBit);
+        }
+    }
+    users.resize(kept);
 }
 
 void Engine::Frame(float deltaSeconds) {
@@ -295,18 +336,18 @@ void Engine::Frame(float deltaSeconds) {
     while (m_fixedAccumulator >= Time::kFixedDeltaTime - 1e-6) {
         m_fixedAccumulator -= Time::kFixedDeltaTime;
         time.inFixedStep = true;
-        ForEachRunning([this](Component& c) { Call(c, &Component::FixedUpdate, "FixedUpdate"); });
+        CallOnRunning(m_fixedUpdate);
         time.inFixedStep = false;
         RunPendingStarts();
     }
 
-    ForEachRunning([this](Component& c) { Call(c, &Component::Update, "Update"); });
+    CallOnRunning(m_update);
     m_scheduler.ResumeDue();
     m_tweens.Update(game, real);
     if (m_simulationPass) {
         m_simulationPass();
     }
-    ForEachRunning([this](Component& c) { Call(c, &Component::LateUpdate, "LateUpdate"); });
+    CallOnRunning(m_lateUpdate);
     if (m_drawPass) {
         m_drawPass();
     }

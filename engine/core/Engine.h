@@ -92,8 +92,20 @@ private:
     void DestroySceneObjects(Scene& scene);
 
     void RunPendingStarts();
-    template <class Hook>
-    void ForEachRunning(Hook hook);
+    // The per-frame hooks, each with the running components that may use it, in the order they
+    // were attached. A component leaves a list when it stops running or turns out not to
+    // override the hook, and comes back when it runs again.
+    struct FrameHook {
+        void (Component::*hook)();
+        unsigned char unusedBit;
+        const char* name;
+        std::vector<Component*> users;
+    };
+    static bool IsRunning(const Component& component);
+    // Puts the components that started or were enabled again since the last pass on the lists.
+    void ListNewlyRunning();
+    // Calls the hook on every running component that uses it.
+    void CallOnRunning(FrameHook& hook);
     void TearDownDestroyed();
     void Call(Component& component, void (Component::*hook)(), const char* hookName);
 
@@ -115,7 +127,11 @@ private:
     std::function<void()> m_drawPass;
 
     std::vector<std::shared_ptr<SceneObject>> m_objects;
-    std::vector<Component*> m_components;
+    FrameHook m_fixedUpdate{&Component::FixedUpdate, Component::kNoFixedUpdate, "FixedUpdate", {}};
+    FrameHook m_update{&Component::Update, Component::kNoUpdate, "Update", {}};
+    FrameHook m_lateUpdate{&Component::LateUpdate, Component::kNoLateUpdate, "LateUpdate", {}};
+    std::vector<Component*> m_newlyRunning;
+    std::uint64_t m_attachCount = 0;
     std::vector<Component*> m_startQueue;
     std::vector<SceneObject*> m_destroyedObjects;
     std::vector<Component*> m_destroyedComponents;

@@ -30,13 +30,21 @@ glm::quat TurnTowards(const glm::quat& from, glm::quat to, float fraction) {
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(m_localRotation)); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { m_localRotation = EulerDegrees(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerDegrees(degrees)); }
+
+void Transform::ForgetWorldBelow() {
+    m_worldKnown = false;
+    for (SceneObject* child : m_children) {
+        child->GetTransform().Moved();
+    }
+}
 
 void Transform::DetachFromParent() {
     if (m_parent != nullptr) {
         auto& siblings = m_parent->GetTransform().m_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &m_owner), siblings.end());
         m_parent = nullptr;
+        ForgetWorldBelow();
     }
 }
 
@@ -64,19 +72,30 @@ void Transform::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (parent != nullptr) {
         parent->GetTransform().m_children.push_back(&m_owner);
     }
+    // Under a new parent whatever was kept here and below is stale, known or not.
+    ForgetWorldBelow();
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         const glm::vec3 parentScale = parent != nullptr ? parent->GetTransform().LossyScale() : glm::vec3(1.0f);
-        m_localScale = scale / parentScale;
+        SetLocalScale(scale / parentScale);
     }
     m_owner.OnParentChanged();
 }
 
-glm::mat4 Transform::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
-                      glm::scale(glm::mat4(1.0f), m_localScale);
-    return m_parent != nullptr ? m_parent->GetTransform().LocalToWorld() * local : local;
+const glm::mat4& Transform::LocalToWorld() const {
+    if (!m_worldKnown) {
+        // Translation x rotation x scale, composed directly: the rotation's columns scaled, the
+        // position in the last column.
+        glm::mat4 local = glm::mat4_cast(m_localRotation);
+        local[0] *= m_localScale.x;
+        local[1] *= m_localScale.y;
+        local[2] *= m_localScale.z;
+        local[3] = glm::vec4(m_localPosition, 1.0f);
+        m_localToWorld = m_parent != nullptr ? m_parent->GetTransform().LocalToWorld() * local : local;
+        m_worldKnown = true;
+    }
+    return m_localToWorld;
 }
 
 glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
@@ -86,7 +105,7 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    m_localPosition = m_parent != nullptr ? m_parent->GetTransform().InverseTransformPoint(position) : position;
+    SetLocalPosition(m_parent != nullptr ? m_parent->GetTransform().InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::Rotation() const {
@@ -94,8 +113,7 @@ glm::quat Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    m_localRotation =
-        m_parent != nullptr ? glm::inverse(m_parent->GetTransform().Rotation()) * rotation : rotation;
+    SetLocalRotation(m_parent != nullptr ? glm::inverse(m_parent->GetTransform().Rotation()) * rotation : rotation);
 }
 
 glm::vec3 Transform::LossyScale() const {

@@ -11,7 +11,8 @@ class SceneObject;
 
 // Position, rotation and scale of a scene object relative to its parent. World values are
 // derived on demand by walking up the parents: the game has few scene objects and many entities,
-// and the entities do not use transforms.
+// and the entities do not use transforms. The world matrix, which drawing asks of every visible
+// object each frame, is kept until the object or one of its parents moves.
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : m_owner(owner) {}
@@ -27,11 +28,20 @@ public:
     bool IsChildOf(const SceneObject& ancestor) const;
 
     const glm::vec3& LocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(const glm::vec3& position) { m_localPosition = position; }
+    void SetLocalPosition(const glm::vec3& position) {
+        m_localPosition = position;
+        Moved();
+    }
     const glm::quat& LocalRotation() const { return m_localRotation; }
-    void SetLocalRotation(const glm::quat& rotation) { m_localRotation = rotation; }
+    void SetLocalRotation(const glm::quat& rotation) {
+        m_localRotation = rotation;
+        Moved();
+    }
     const glm::vec3& LocalScale() const { return m_localScale; }
-    void SetLocalScale(const glm::vec3& scale) { m_localScale = scale; }
+    void SetLocalScale(const glm::vec3& scale) {
+        m_localScale = scale;
+        Moved();
+    }
     // Euler angles in degrees, applied in the order Z, X, Y.
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -42,7 +52,7 @@ public:
     void SetRotation(const glm::quat& rotation);
     glm::vec3 LossyScale() const;
 
-    glm::mat4 LocalToWorld() const;
+    const glm::mat4& LocalToWorld() const;
     glm::mat4 WorldToLocal() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -55,6 +65,14 @@ private:
     friend class SceneObject;
     friend class Engine;
     void DetachFromParent();
+    // Forgets the kept world matrix here and below. A forgotten matrix is forgotten below too,
+    // so the walk stops at the first object that has none.
+    void Moved() {
+        if (m_worldKnown) {
+            ForgetWorldBelow();
+        }
+    }
+    void ForgetWorldBelow();
 
     SceneObject& m_owner;
     SceneObject* m_parent = nullptr;
@@ -62,6 +80,8 @@ private:
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
+    mutable glm::mat4 m_localToWorld{1.0f};
+    mutable bool m_worldKnown = false;
 };
 
 glm::quat EulerDegrees(const glm::vec3& degrees);

@@ -34,16 +34,19 @@ T* Reallocate(T* data, std::size_t bytes) {
 
 Archetype::Archetype(std::vector<ComponentId> types, std::vector<std::uint32_t> sharedValues,
                      std::uint32_t order)
-    : m_types(std::move(types)), m_sharedValues(std::move(sharedValues)), m_order(order),
-      m_disabled(Has(ComponentIdOf<Disabled>())) {
+    : m_types(std::move(types)), m_sharedValues(std::move(sharedValues)), m_order(order) {
+    m_slots.assign(m_types.empty() ? 0 : m_types.back() + 1, kAbsent);
     for (const ComponentId id : m_types) {
         const ComponentInfo& info = GetComponentInfo(id);
+        m_slots[id] = kNoColumn;
         if (info.shared) {
             m_sharedIds.push_back(id);
         } else if (info.size > 0) {
+            m_slots[id] = static_cast<std::int32_t>(m_columns.size());
             m_columns.push_back({id, info.size, info.defaultValue.data(), nullptr});
         }
     }
+    m_disabled = Has(ComponentIdOf<Disabled>());
 }
 
 Archetype::~Archetype() {
@@ -53,10 +56,6 @@ Archetype::~Archetype() {
     std::free(m_entities);
 }
 
-bool Archetype::Has(ComponentId id) const {
-    return std::binary_search(m_types.begin(), m_types.end(), id);
-}
-
 std::int64_t Archetype::SharedValue(ComponentId id) const {
     for (std::size_t i = 0; i < m_sharedIds.size(); ++i) {
         if (m_sharedIds[i] == id) {
@@ -64,15 +63,6 @@ std::int64_t Archetype::SharedValue(ComponentId id) const {
         }
     }
     return -1;
-}
-
-const Archetype::ColumnData* Archetype::FindColumn(ComponentId id) const {
-    for (const ColumnData& column : m_columns) {
-        if (column.id == id) {
-            return &column;
-        }
-    }
-    return nullptr;
 }
 
 void* Archetype::Column(ComponentId id) const {

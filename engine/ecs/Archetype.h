@@ -23,7 +23,7 @@ public:
 
     // Sorted; includes tags and shared component ids.
     const std::vector<ComponentId>& Types() const { return m_types; }
-    bool Has(ComponentId id) const;
+    bool Has(ComponentId id) const { return SlotOf(id) != kAbsent; }
     std::size_t Size() const { return m_size; }
     bool IsDisabled() const { return m_disabled; }
     // Position in the world's creation order of archetypes.
@@ -60,19 +60,28 @@ private:
     };
 
     void Grow();
-    const ColumnData* FindColumn(ComponentId id) const;
+    const ColumnData* FindColumn(ComponentId id) const {
+        const std::int32_t slot = SlotOf(id);
+        return slot >= 0 ? &m_columns[static_cast<std::size_t>(slot)] : nullptr;
+    }
+    // Where a type lives: its column's index, kNoColumn for tags and shared components, or
+    // kAbsent. Entity lookups ask this for every read, so it is one index into a table.
+    static constexpr std::int32_t kNoColumn = -1;
+    static constexpr std::int32_t kAbsent = -2;
+    std::int32_t SlotOf(ComponentId id) const { return id < m_slots.size() ? m_slots[id] : kAbsent; }
 
     std::vector<ComponentId> m_types;
     std::vector<std::uint32_t> m_sharedValues;  // parallel to the shared ids in m_types
     std::vector<ComponentId> m_sharedIds;
     std::vector<ColumnData> m_columns;
+    std::vector<std::int32_t> m_slots;  // by component id
     // Arrays grow with realloc: large blocks are remapped rather than copied and touched again,
     // which keeps creating many entities cheap.
     Entity* m_entities = nullptr;
     std::size_t m_size = 0;
     std::size_t m_capacity = 0;
     std::uint32_t m_order;
-    bool m_disabled;
+    bool m_disabled = false;
     std::unordered_map<std::uint64_t, Archetype*> m_edges;
 };
 

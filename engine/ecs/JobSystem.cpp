@@ -67,7 +67,7 @@ void JobSystem::WorkerLoop(std::size_t slot) {
     Worker& self = *m_workers[slot - 1];
     std::uint64_t seen = 0;
     for (;;) {
-        const std::function<void(std::size_t)>* task;
+        const LoopBody* task;
         std::size_t count;
         {
             std::unique_lock lock(m_mutex);
@@ -89,7 +89,7 @@ void JobSystem::WorkerLoop(std::size_t slot) {
     }
 }
 
-void JobSystem::Drain(const std::function<void(std::size_t)>& task, std::size_t count) {
+void JobSystem::Drain(const LoopBody& task, std::size_t count) {
     const bool wasInLoop = detail::t_inParallelLoop;
     detail::t_inParallelLoop = true;
     for (std::size_t i = m_next.fetch_add(1); i < count; i = m_next.fetch_add(1)) {
@@ -106,7 +106,7 @@ void JobSystem::Drain(const std::function<void(std::size_t)>& task, std::size_t 
     detail::t_inParallelLoop = wasInLoop;
 }
 
-void JobSystem::Run(std::size_t count, const std::function<void(std::size_t)>& task) {
+void JobSystem::Run(std::size_t count, LoopBody task, std::size_t maxHelpers) {
     if (m_running.exchange(true)) {
         throw WorldError("parallel loops cannot be nested");
     }
@@ -117,11 +117,11 @@ void JobSystem::Run(std::size_t count, const std::function<void(std::size_t)>& t
 
     m_error = nullptr;
     m_next = 0;
-    if (m_workers.empty() || count <= 1) {
+    // The caller takes a share too, so count - 1 helpers at most.
+    const std::size_t helpers = count <= 1 ? 0 : std::min({count - 1, m_workers.size(), maxHelpers});
+    if (helpers == 0) {
         Drain(task, count);
     } else {
-        // The caller takes a share too, so count - 1 helpers at most.
-        const std::size_t helpers = std::min(count - 1, m_workers.size());
         {
             const std::lock_guard lock(m_mutex);
             m_task = &task;

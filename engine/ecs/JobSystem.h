@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <functional>
+#include <type_traits>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -12,9 +12,26 @@
 
 namespace engine::ecs {
 
+// The body of a parallel loop, borrowed for the length of the call: a frame runs dozens of
+// loops, and wrapping each in a std::function would allocate for most of them.
+class LoopBody {
+public:
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, LoopBody>)
+    LoopBody(F&& body)  // NOLINT(google-explicit-constructor): passed as a lambda at every call
+        : m_body(const_cast<void*>(static_cast<const void*>(&body))),
+          m_call([](void* target, std::size_t i) { (*static_cast<std::remove_reference_t<F>*>(target))(i); }) {}
+
+    void operator()(std::size_t i) const { m_call(m_body, i); }
+
+private:
+    void* m_body;
+    void (*m_call)(void*, std::size_t);
+};
+
 // The threads that run parallel loops: the calling thread plus WorkerCount() - 1 workers that
 // sleep between loops. The count follows the machine unless set; the web build has no threads.
-// A loop wakes only as many workers as it has tasks to share: waking a thread costs more than a
+// A loop wakes only as many workers as it has work to share: waking a thread costs more than a
 // small task, and most of a frame's loops have only a few.
 class JobSystem {
 public:
@@ -28,16 +45,16 @@ public:
     std::size_t WorkerCount() const { return m_workers.size() + 1; }
     void SetWorkerCount(std::size_t count);
 
-    // Runs task(i) for every i in [0, count), spread over the threads, and returns when all are
-    // done. If tasks throw, the exception of the lowest task index is rethrown, so a failing
-    // loop reports the same error however the threads were timed.
-    void Run(std::size_t count, const std::function<void(std::size_t)>& task);
+    // Runs task(i) for every i in [0, count), spread over the caller and at most maxHelpers
+    // workers, and returns when all are done. If tasks throw, the exception of the lowest task
+    // index is rethrown, so a failing loop reports the same error however the threads were timed.
+    void Run(std::size_t count, LoopBody task, std::size_t maxHelpers = SIZE_MAX);
 
 private:
     void Start(std::size_t workerCount);
     void Stop();
     void WorkerLoop(std::size_t slot);
-    void Drain(const std::function<void(std::size_t)>& task, std::size_t count);
+    void Drain(const LoopBody& task, std::size_t count);
 
     struct Worker {
         std::thread thread;
@@ -53,7 +70,7 @@ private:
     std::size_t m_helpers = 0;
     std::size_t m_finished = 0;
     bool m_stop = false;
-    const std::function<void(std::size_t)>* m_task = nullptr;
+    const LoopBody* m_task = nullptr;
     std::size_t m_count = 0;
     std::atomic<std::size_t> m_next{0};
     std::atomic<bool> m_running{false};

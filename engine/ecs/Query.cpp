@@ -18,21 +18,19 @@ Query& Query::SetShared(ComponentId id, std::uint32_t value) {
     const auto same = [id](const auto& filter) { return filter.first == id; };
     m_shared.erase(std::remove_if(m_shared.begin(), m_shared.end(), same), m_shared.end());
     m_shared.emplace_back(id, value);
-    m_matches.clear();
-    m_archetypesSeen = 0;
     return *this;
 }
 
-bool Query::Matches(const Archetype& archetype) const {
+bool Query::MatchesTypes(const Archetype& archetype) const {
     const auto has = [&](ComponentId id) { return archetype.Has(id); };
     if (archetype.IsDisabled() && !m_listsDisabled) {
         return false;
     }
-    if (!std::all_of(m_all.begin(), m_all.end(), has) ||
-        std::any_of(m_none.begin(), m_none.end(), has) ||
-        (!m_any.empty() && std::none_of(m_any.begin(), m_any.end(), has))) {
-        return false;
-    }
+    return std::all_of(m_all.begin(), m_all.end(), has) && std::none_of(m_none.begin(), m_none.end(), has) &&
+           (m_any.empty() || std::any_of(m_any.begin(), m_any.end(), has));
+}
+
+bool Query::HasSharedValuesOf(const Archetype& archetype) const {
     return std::all_of(m_shared.begin(), m_shared.end(), [&](const auto& filter) {
         return archetype.SharedValue(filter.first) == filter.second;
     });
@@ -41,7 +39,7 @@ bool Query::Matches(const Archetype& archetype) const {
 void Query::Refresh() const {
     for (; m_archetypesSeen < m_storage->ArchetypeCount(); ++m_archetypesSeen) {
         const Archetype& archetype = m_storage->ArchetypeAt(m_archetypesSeen);
-        if (Matches(archetype)) {
+        if (MatchesTypes(archetype)) {
             m_matches.push_back(&archetype);
         }
     }
@@ -60,15 +58,18 @@ std::size_t Query::Count() const {
     Refresh();
     std::size_t count = 0;
     for (const Archetype* archetype : m_matches) {
-        count += archetype->Size();
+        if (HasSharedValues(*archetype)) {
+            count += archetype->Size();
+        }
     }
     return count;
 }
 
 bool Query::IsEmpty() const {
     Refresh();
-    return std::all_of(m_matches.begin(), m_matches.end(),
-                       [](const Archetype* archetype) { return archetype->Size() == 0; });
+    return std::none_of(m_matches.begin(), m_matches.end(), [this](const Archetype* archetype) {
+        return archetype->Size() != 0 && HasSharedValues(*archetype);
+    });
 }
 
 } // namespace engine::ecs

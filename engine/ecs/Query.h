@@ -89,7 +89,14 @@ private:
 
     Query& AddTypes(std::vector<ComponentId>& set, std::initializer_list<ComponentId> ids);
     Query& SetShared(ComponentId id, std::uint32_t value);
-    bool Matches(const Archetype& archetype) const;
+    // The component filters, which the kept list of matching archetypes answers, and the shared
+    // values, checked as the archetypes are visited so that a system may step one query through
+    // many values without rebuilding the list each time.
+    bool MatchesTypes(const Archetype& archetype) const;
+    bool HasSharedValues(const Archetype& archetype) const {
+        return m_shared.empty() || HasSharedValuesOf(archetype);
+    }
+    bool HasSharedValuesOf(const Archetype& archetype) const;
     void Refresh() const;
     void RequireListed(const ComponentId* ids, std::size_t count) const;
 
@@ -121,14 +128,21 @@ private:
         if constexpr (!Parallel) {
             // By index: the body may look up archetypes, which can grow m_matches meanwhile.
             for (std::size_t i = 0, count = m_matches.size(); i < count; ++i) {
-                VisitRows<false, WithEntity, Params...>(body, *m_matches[i], 0,
-                                                        m_matches[i]->Size(), 0, ids, Rows{});
+                if (HasSharedValues(*m_matches[i])) {
+                    VisitRows<false, WithEntity, Params...>(body, *m_matches[i], 0,
+                                                            m_matches[i]->Size(), 0, ids, Rows{});
+                }
             }
         } else {
-            std::vector<Task> tasks;
-            const std::uint64_t base = detail::ReserveWriteKeys(Count());
+            std::vector<Task>& tasks = m_tasks;
+            tasks.clear();
+            const std::size_t rows = Count();
+            const std::uint64_t base = detail::ReserveWriteKeys(rows);
             std::uint64_t ordinal = 0;
             for (const Archetype* archetype : m_matches) {
+                if (!HasSharedValues(*archetype)) {
+                    continue;
+                }
                 const std::size_t size = archetype->Size();
                 for (std::size_t begin = 0; begin < size; begin += kRowsPerTask) {
                     tasks.push_back({archetype, begin, std::min(size, begin + kRowsPerTask),
@@ -136,11 +150,16 @@ private:
                 }
                 ordinal += size;
             }
-            m_jobs->Run(tasks.size(), [&](std::size_t i) {
-                const Task& task = tasks[i];
-                VisitRows<true, WithEntity, Params...>(body, *task.archetype, task.begin, task.end,
-                                                       task.keyOfRowZero, ids, Rows{});
-            });
+            // A helper per full task's worth of rows: a loop over a few hundred entities spread
+            // over many small archetypes stays on the calling thread.
+            m_jobs->Run(
+                tasks.size(),
+                [&](std::size_t i) {
+                    const Task& task = tasks[i];
+                    VisitRows<true, WithEntity, Params...>(body, *task.archetype, task.begin,
+                                                           task.end, task.keyOfRowZero, ids, Rows{});
+                },
+                rows / kRowsPerTask);
         }
     }
 
@@ -173,6 +192,8 @@ private:
     bool m_listsDisabled = false;
     mutable std::vector<const Archetype*> m_matches;
     mutable std::size_t m_archetypesSeen = 0;
+    // The tasks of the current parallel loop, kept for their capacity (loops do not nest).
+    std::vector<Task> m_tasks;
 };
 
 } // namespace engine::ecs

@@ -12,18 +12,35 @@ std::size_t RecordedFrame::DrawCount() const {
     return count;
 }
 
-void NullRenderBackend::BeginFrame() { m_recording.cameras.clear(); }
+// The recording is written over the frame before last, whose passes and draws keep their
+// storage: headless games record every frame, and copying into fresh buffers dominated them.
+void NullRenderBackend::BeginFrame() { m_passesRecorded = 0; }
 
 void NullRenderBackend::DrawCamera(const Camera& camera, std::span<const DrawCall> draws) {
-    RecordedCameraPass& pass = m_recording.cameras.emplace_back();
+    if (m_passesRecorded == m_recording.cameras.size()) {
+        m_recording.cameras.emplace_back();
+    }
+    RecordedCameraPass& pass = m_recording.cameras[m_passesRecorded++];
     pass.camera = RefTo(camera);
-    pass.draws.reserve(draws.size());
-    for (const DrawCall& draw : draws) {
-        pass.draws.push_back({draw.mesh, draw.material, draw.layer, std::vector<glm::mat4>(draw.matrices.begin(), draw.matrices.end()),
-                              draw.properties != nullptr ? *draw.properties : MaterialPropertyBlock()});
+    pass.draws.resize(draws.size());
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        const DrawCall& draw = draws[i];
+        RecordedDraw& recorded = pass.draws[i];
+        recorded.mesh = draw.mesh;
+        recorded.material = draw.material;
+        recorded.layer = draw.layer;
+        recorded.matrices.assign(draw.matrices.begin(), draw.matrices.end());
+        if (draw.properties != nullptr) {
+            recorded.properties = *draw.properties;
+        } else {
+            recorded.properties.Clear();
+        }
     }
 }
 
-void NullRenderBackend::EndFrame() { m_lastFrame = std::move(m_recording); }
+void NullRenderBackend::EndFrame() {
+    m_recording.cameras.resize(m_passesRecorded);
+    std::swap(m_recording, m_lastFrame);
+}
 
 } // namespace engine

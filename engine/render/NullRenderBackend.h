@@ -55,6 +55,7 @@ public:
 private:
     bool m_supportsInstancing = true;
     RecordedFrame m_recording;
+    std::size_t m_passesRecorded = 0;
     RecordedFrame m_lastFrame;
 };
 

@@ -47,6 +47,9 @@ bool Renderer::HasCurrent() { return CurrentRenderer() != nullptr; }
 
 void Renderer::Queue(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material, int layer,
                      const Camera* camera, std::span<const glm::mat4> matrices, const MaterialPropertyBlock* properties) {
+    if (!m_drawing) {
+        return;
+    }
     const MaterialPropertyBlock* copied = nullptr;
     if (properties != nullptr) {
         if (m_queuedBlocksUsed == m_queuedBlocks.size()) {
@@ -64,6 +67,10 @@ void Renderer::Queue(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Mat
 }
 
 void Renderer::DrawFrame() {
+    if (!m_drawing) {
+        ForgetQueuedDraws();  // any issued before drawing was switched off
+        return;
+    }
     m_cameras.assign(Camera::Enabled().begin(), Camera::Enabled().end());
     std::stable_sort(m_cameras.begin(), m_cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });

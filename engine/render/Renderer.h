@@ -40,6 +40,9 @@ public:
                const Camera* camera, std::span<const glm::mat4> matrices, const MaterialPropertyBlock* properties);
 
     void DrawFrame();
+    // Headless runs switch drawing off, as nobody sees their picture: draws issued meanwhile
+    // are checked and dropped, and the backend is handed nothing.
+    void SetDrawing(bool drawing) { m_drawing = drawing; }
 
 private:
     struct QueuedDraw {
@@ -58,6 +61,7 @@ private:
 
     Engine& m_engine;
     RenderBackend& m_backend;
+    bool m_drawing = true;
 
     // The frame's queued draws. Matrices and property blocks are copied into storage that keeps
     // its capacity from frame to frame, so a steady stream of draws allocates nothing.

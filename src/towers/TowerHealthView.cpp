@@ -39,8 +39,9 @@ void TowerHealthView::Start() {
     // shader reads its texture window from "_MainTex_UV" (scale x, y, offset x, y).
     engine::TweenNumber(0, 1, 1,
                         [renderer = m_iconRenderer](float offset) {
+                            static const engine::PropertyId kTextureWindow("_MainTex_UV");
                             if (engine::MeshRenderer* icon = renderer.Get(); icon != nullptr && icon->Material()) {
-                                icon->Material()->Properties().SetVector("_MainTex_UV", {1, 1, 0, offset});
+                                icon->Material()->Properties().SetVector(kTextureWindow, {1, 1, 0, offset});
                             }
                         })
         .SetLoops(-1)

@@ -6,6 +6,7 @@
 #include "src/combat/components/TowerEntityComponents.h"
 #include "src/combat/targeting/TowerTargets.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -28,11 +29,32 @@ void AutoTargetingSystem::OnUpdate(engine::ecs::World&) {
         return;
     }
     const std::vector<glm::vec3>& positions = m_snapshot.Positions();
+    float nearestZ = positions[0].z;
+    float furthestZ = positions[0].z;
+    for (const glm::vec3& position : positions) {
+        nearestZ = std::min(nearestZ, position.z);
+        furthestZ = std::max(furthestZ, position.z);
+    }
+
     m_idleTowers->ForEach([&](engine::ecs::Entity tower, TargetPositionComponent& targetPosition,
                               const AttackRangeComponent& range, const Position& towerPosition) {
-        std::size_t best = 0;
-        float bestDistance = DistanceSquared(positions[0], towerPosition.Value);
-        for (std::size_t i = 1; i < positions.size(); ++i) {
+        if (!(range.MaxRange > 0)) {
+            return;
+        }
+        // A little wider than the range, so that rounding in the bounds never leaves out an
+        // enemy the exact test below would take.
+        const float reach = range.MaxRange * 1.001f + 0.001f;
+        const float fromZ = towerPosition.Value.z - reach;
+        const float toZ = towerPosition.Value.z + reach;
+        if (furthestZ < fromZ || toZ < nearestZ) {
+            return;  // the whole crowd is out of reach along the bridge
+        }
+        std::size_t best = positions.size();
+        float bestDistance = range.MaxRange * range.MaxRange;
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            if (positions[i].z < fromZ || toZ < positions[i].z) {
+                continue;
+            }
             const float distance = DistanceSquared(positions[i], towerPosition.Value);
             // Strictly nearer only: on equal distance the earlier enemy stays.
             if (distance < bestDistance) {
@@ -40,7 +62,7 @@ void AutoTargetingSystem::OnUpdate(engine::ecs::World&) {
                 bestDistance = distance;
             }
         }
-        if (range.MaxRange > 0 && bestDistance < range.MaxRange * range.MaxRange) {
+        if (best < positions.size()) {
             m_endFrameBuffer->Add(tower, HasTargetComponent{m_snapshot.Entities()[best]});
             targetPosition.Value = positions[best];
         }

@@ -14,6 +14,11 @@ namespace bridgehold {
 //
 // The target lands with the end-of-frame buffer, so the shooting systems see it from the next
 // frame; the target's position is written at once for the towers' aiming effects.
+//
+// Most enemies are far down the bridge from most towers, so a tower measures only the enemies
+// whose distance along z is within its range: one further along z is further in a straight line
+// too and cannot be in range. The nearest of those, the earliest on equal distance, is the
+// enemy a search of the whole snapshot gives whenever that enemy is in range.
 class AutoTargetingSystem final : public engine::ecs::System {
 protected:
     void OnCreate(engine::ecs::World& world) override;

@@ -6,11 +6,13 @@
 namespace bridgehold {
 
 void EnemySnapshot::Take(engine::ecs::Query& enemies) {
-    m_entities.clear();
-    m_positions.clear();
-    enemies.ForEach([this](engine::ecs::Entity entity, const Position& position) {
-        m_entities.push_back(entity);
-        m_positions.push_back(position.Value);
+    m_entities.resize(enemies.Count());
+    m_positions.resize(m_entities.size());
+    std::size_t next = 0;
+    enemies.ForEach([&](engine::ecs::Entity entity, const Position& position) {
+        m_entities[next] = entity;
+        m_positions[next] = position.Value;
+        ++next;
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,76 @@ TEST_F(LifecycleTest, ScenesLoadOverFramesAndUnloadWithTheirObjects) {
     EXPECT_EQ(m_engine.FindObject("bird"), nullptr);
     EXPECT_EQ(m_engine.Scenes().OpenSceneNames(), (std::vector<std::string>{"Test"}));
     EXPECT_THROW(m_engine.Scenes().LoadSceneAsync("Nowhere"), SceneError);
+}
+
+TEST_F(LifecycleTest, FrameHooksKeepTheOrderOfAttachingThroughDisableAndEnable) {
+    std::vector<Recorder*> recorders;
+    for (const char* label : {"a", "b", "c"}) {
+        recorders.push_back(&CreateObject(label).AddComponent<Recorder>());
+        recorders.back()->label = label;
+    }
+    Frames(1, 0.0f);
+    recorders[0]->SetEnabled(false);
+    recorders[2]->Object().SetActive(false);
+    Frames(1, 0.0f);
+    recorders[2]->Object().SetActive(true);
+    recorders[0]->SetEnabled(true);
+
+    g_calls.clear();
+    Frames(1, 0.0f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                                                 "c.LateUpdate"}));
+}
+
+// Enables its partner from its own Update, as a pool hands out an object mid-frame.
+class Enabler : public Component {
+public:
+    Component* partner = nullptr;
+
+protected:
+    void Update() override {
+        g_calls.push_back("enabler.Update");
+        partner->SetEnabled(true);
+    }
+};
+
+TEST_F(LifecycleTest, AComponentEnabledDuringUpdateJoinsFromTheNextHook) {
+    auto& recorder = CreateObject("late").AddComponent<Recorder>();
+    auto& enabler = CreateObject("enabler").AddComponent<Enabler>();
+    enabler.partner = &recorder;
+    Frames(1, 0.0f);
+    recorder.SetEnabled(false);
+    enabler.SetEnabled(true);
+
+    g_calls.clear();
+    Frames(1, 0.0f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"enabler.Update", "r.OnEnable", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, KeptWorldMatricesFollowEveryMoveAbove) {
+    SceneObject& root = CreateObject("root");
+    SceneObject& parent = CreateObject("parent", &root);
+    SceneObject& child = CreateObject("child", &parent);
+    SceneObject& other = CreateObject("other");
+    other.GetTransform().SetLocalPosition({0, 0, 9});
+    child.GetTransform().SetLocalPosition({1, 0, 0});
+    const std::vector<std::pair<std::string, std::function<void()>>> moves = {
+        {"root moved", [&] { root.GetTransform().SetPosition({3, 0, 0}); }},
+        {"parent turned", [&] { parent.GetTransform().SetLocalEulerAngles({0, 90, 0}); }},
+        {"parent scaled", [&] { parent.GetTransform().SetLocalScale({2, 1, 1}); }},
+        {"child moved", [&] { child.GetTransform().SetLocalPosition({0, 1, 0}); }},
+        {"child reparented", [&] { child.GetTransform().SetParent(&other, false); }},
+        {"old parent moved", [&] { parent.GetTransform().SetLocalPosition({0, 5, 0}); }},
+    };
+    for (const auto& [what, move] : moves) {
+        (void)child.GetTransform().LocalToWorld();  // kept from here on
+        move();
+        const glm::vec3 expected = child.GetTransform().TransformPoint({0, 0, 0});
+        const glm::vec4 origin = child.GetTransform().LocalToWorld()[3];
+        EXPECT_NEAR(origin.x, expected.x, 1e-5) << what;
+        EXPECT_NEAR(origin.y, expected.y, 1e-5) << what;
+        EXPECT_NEAR(origin.z, expected.z, 1e-5) << what;
+    }
 }
 
 TEST_F(LifecycleTest, TransformsComposeThroughParents) {

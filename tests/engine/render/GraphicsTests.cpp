@@ -158,6 +158,21 @@ TEST_F(GraphicsTest, IssuedDrawsLastOneFrame) {
     EXPECT_EQ(Drawn().DrawCount(), 0u);
 }
 
+TEST_F(GraphicsTest, WithDrawingOffTheBackendGetsNothingAndIssuedDrawsAreStillForgotten) {
+    AddCamera("camera", 0);
+    CreateObject("box").AddComponent<MeshRenderer>(m_quad, m_material);
+    Frames(1);
+    ASSERT_EQ(Drawn().DrawCount(), 1u);
+
+    m_renderer.SetDrawing(false);
+    Graphics::DrawMesh(m_quad, glm::mat4(1.0f), m_material, 0);
+    Frames(1);
+    EXPECT_EQ(Drawn().DrawCount(), 1u) << "the last frame drawn is still the one before";
+    m_renderer.SetDrawing(true);
+    Frames(1);
+    EXPECT_EQ(Drawn().DrawCount(), 1u) << "only the box: the draw issued while off was dropped";
+}
+
 TEST_F(GraphicsTest, MeshRenderersOfActiveObjectsDrawAtTheirWorldTransform) {
     AddCamera("camera", 0, ~(1u << 9));
     SceneObject& parent = CreateObject("parent");
@@ -185,6 +200,12 @@ TEST_F(GraphicsTest, MeshRenderersOfActiveObjectsDrawAtTheirWorldTransform) {
         tower.GetComponent<MeshRenderer>()->SetEnabled(true);
         tower.GetComponent<MeshRenderer>()->SetMaterial(m_material);
     }
+
+    // A parent that moves after a frame was drawn carries its child along in the next one.
+    parent.GetTransform().SetPosition({0, 7, 0});
+    Frames(1);
+    ASSERT_EQ(Drawn().DrawCount(), 1u);
+    EXPECT_EQ(Drawn().cameras[0].draws[0].matrices[0][3], glm::vec4(1, 7, 0, 1));
 }
 
 TEST_F(GraphicsTest, DrawsWithoutMeshOrMaterialAreRefused) {
