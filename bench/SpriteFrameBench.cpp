@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/ShaderNames.h"
+#include "scenes/EnemiesBuilder.h"
 
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -19,20 +20,21 @@
 namespace {
 
 constexpr int kSprites = 2000;
-constexpr int kFrames = 6;
+constexpr int kSheet = 1;
 
 class EnemyCrowd final : public engine::Component {
 public:
     EnemyCrowd()
         : m_mesh(engine::MakeQuad(0.6f, 0.6f)),
-          m_material(std::make_shared<engine::Material>(engine::ShaderNames::kSpriteSheet)) {
-        m_material->SetTextureName(assets::ArtNames::EnemySheet(1));
+          m_material(std::make_shared<engine::Material>(engine::ShaderNames::kSpriteSheet)),
+          m_frames(static_cast<std::size_t>(bridgehold::scenes::EnemySheetFrames().at(kSheet))) {
+        m_material->SetTextureName(assets::ArtNames::EnemySheet(kSheet));
         m_material->SetInstancingEnabled(true);
         for (int i = 0; i < kSprites; ++i) {
             const float x = -5.0f + 10.0f * static_cast<float>(i % 50) / 49.0f;
             const float z = static_cast<float>(i / 50) * 0.5f;
             m_matrices.push_back(glm::translate(glm::mat4(1.0f), glm::vec3(x, 0.0f, z)));
-            m_windows.emplace_back(1.0f / kFrames, 0.5f, 0.0f, 0.5f);
+            m_windows.emplace_back(1.0f / static_cast<float>(m_frames), 0.5f, 0.0f, 0.5f);
         }
     }
 
@@ -41,7 +43,7 @@ protected:
         // Every sprite steps to its next frame, so the per-instance windows change as in play.
         ++m_tick;
         for (std::size_t i = 0; i < m_windows.size(); ++i) {
-            m_windows[i].z = static_cast<float>((m_tick + i) % kFrames) / kFrames;
+            m_windows[i].z = static_cast<float>((m_tick + i) % m_frames) / static_cast<float>(m_frames);
         }
         for (std::size_t first = 0; first < m_matrices.size(); first += engine::Graphics::kMaxInstancesPerDraw) {
             const std::size_t count = std::min<std::size_t>(engine::Graphics::kMaxInstancesPerDraw, m_matrices.size() - first);
@@ -57,6 +59,7 @@ private:
     std::vector<glm::mat4> m_matrices;
     std::vector<glm::vec4> m_windows;
     engine::MaterialPropertyBlock m_properties;
+    std::size_t m_frames;
     std::size_t m_tick = 0;
 };
 
