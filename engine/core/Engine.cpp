@@ -59,12 +59,22 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return CurrentEngine() != nullptr; }
 
+namespace {
+
+// Out of line, so that the call of a hook stays small enough to be inlined into the frame's loops.
+[[gnu::noinline, gnu::cold]] void ReportFailedHook(const Component& component, const char* hookName,
+                                                   const std::exception& error) {
+    Log::Error(std::string(hookName) + " of a component on " + component.Object().Name() + " failed: " + error.what());
+}
+
+} // namespace
+
 void Engine::Call(Component& component, void (Component::*hook)(), const char* hookName) {
     // A failing hook is reported and the frame goes on, as it would for the player.
     try {
         (component.*hook)();
     } catch (const std::exception& error) {
-        Log::Error(std::string(hookName) + " of a component on " + component.Object().Name() + " failed: " + error.what());
+        ReportFailedHook(component, hookName, error);
     }
 }
 
