@@ -39,25 +39,23 @@ void main() {
 
 #undef BH_SCENE_VERTEX_INTERFACE
 
-const char* const kUnlitFragment = R"(#version 300 es
-precision mediump float;
-in vec2 v_uv;
-in vec3 v_normal;
-in vec4 v_color;
-uniform sampler2D u_mainTex;
-out vec4 o_color;
+// What every scene fragment stage reads: the vertex stage's outputs and the material's texture.
+#define BH_SCENE_FRAGMENT_INTERFACE                                                                \
+    "#version 300 es\n"                                                                         \
+    "precision mediump float;\n"                                                                \
+    "in vec2 v_uv;\n"                                                                           \
+    "in vec3 v_normal;\n"                                                                       \
+    "in vec4 v_color;\n"                                                                        \
+    "uniform sampler2D u_mainTex;\n"                                                            \
+    "out vec4 o_color;\n"
+
+const char* const kUnlitFragment = BH_SCENE_FRAGMENT_INTERFACE R"(
 void main() {
     o_color = texture(u_mainTex, v_uv) * v_color;
 }
 )";
 
-const char* const kLitFragment = R"(#version 300 es
-precision mediump float;
-in vec2 v_uv;
-in vec3 v_normal;
-in vec4 v_color;
-uniform sampler2D u_mainTex;
-out vec4 o_color;
+const char* const kLitFragment = BH_SCENE_FRAGMENT_INTERFACE R"(
 // One sun, high and behind the player's shoulder, so the faces turned to the camera are bright.
 const vec3 kTowardsSun = vec3(-0.36, 0.84, 0.41);
 const vec3 kAmbient = vec3(0.42, 0.45, 0.52);
@@ -69,13 +67,7 @@ void main() {
 }
 )";
 
-const char* const kSpriteSheetFragment = R"(#version 300 es
-precision mediump float;
-in vec2 v_uv;
-in vec3 v_normal;
-in vec4 v_color;
-uniform sampler2D u_mainTex;
-out vec4 o_color;
+const char* const kSpriteSheetFragment = BH_SCENE_FRAGMENT_INTERFACE R"(
 void main() {
     vec4 texel = texture(u_mainTex, v_uv) * v_color;
     // Cut out rather than blend: thousands of sprites then need no back-to-front sorting.
@@ -85,6 +77,8 @@ void main() {
     o_color = vec4(texel.rgb, 1.0);
 }
 )";
+
+#undef BH_SCENE_FRAGMENT_INTERFACE
 
 const char* const kFullScreenVertex = R"(#version 300 es
 out vec2 v_uv;
