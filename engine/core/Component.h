@@ -19,7 +19,7 @@ class Transform;
 //   OnDestroy  at the end of the frame it was destroyed in, if Awake ran
 //
 // Most components use one of the three per-frame hooks or none. The default ones note that they
-// were not overridden, and the engine stops calling them, so an override never calls them.
+// were not overridden and the engine stops calling them, so an override must not call them.
 class Component : public std::enable_shared_from_this<Component> {
 public:
     Component() = default;

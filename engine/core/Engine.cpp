@@ -292,6 +292,9 @@ bool Engine::IsRunning(const Component& component) {
 }
 
 void Engine::ListNewlyRunning() {
+    if (m_newlyRunning.empty()) {
+        return;
+    }
     std::vector<Component*> newcomers;
     newcomers.swap(m_newlyRunning);
     const auto attachedEarlier = [](const Component* a, const Component* b) { return a->m_attachOrder < b->m_attachOrder; };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <set>
 
 #include "engine/ecs/Errors.h"
 
@@ -226,14 +225,17 @@ const void* Storage::SharedValueAt(ComponentId id, std::uint32_t index) const {
 }
 
 std::vector<std::uint32_t> Storage::SharedValuesInUse(ComponentId id) const {
-    std::set<std::uint32_t> inUse;
+    // Asked every frame by the sprite animation: a sorted vector, not a set of nodes.
+    std::vector<std::uint32_t> inUse;
     for (const auto& archetype : m_archetypes) {
         if (const std::int64_t value = archetype->SharedValue(id);
             value >= 0 && archetype->Size() > 0) {
-            inUse.insert(static_cast<std::uint32_t>(value));
+            inUse.push_back(static_cast<std::uint32_t>(value));
         }
     }
-    return {inUse.begin(), inUse.end()};
+    std::sort(inUse.begin(), inUse.end());
+    inUse.erase(std::unique(inUse.begin(), inUse.end()), inUse.end());
+    return inUse;
 }
 
 std::string Storage::Describe(Entity entity) const {
