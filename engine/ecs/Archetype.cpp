@@ -56,15 +56,6 @@ Archetype::~Archetype() {
     std::free(m_entities);
 }
 
-std::int64_t Archetype::SharedValue(ComponentId id) const {
-    for (std::size_t i = 0; i < m_sharedIds.size(); ++i) {
-        if (m_sharedIds[i] == id) {
-            return m_sharedValues[i];
-        }
-    }
-    return -1;
-}
-
 void* Archetype::Column(ComponentId id) const {
     const ColumnData* column = FindColumn(id);
     return column ? column->data : nullptr;

@@ -30,7 +30,14 @@ public:
     std::uint32_t Order() const { return m_order; }
 
     // The value index of a shared component, or -1 when the archetype does not have it.
-    std::int64_t SharedValue(ComponentId id) const;
+    std::int64_t SharedValue(ComponentId id) const {
+        for (std::size_t i = 0; i < m_sharedIds.size(); ++i) {
+            if (m_sharedIds[i] == id) {
+                return m_sharedValues[i];
+            }
+        }
+        return -1;
+    }
     const std::vector<std::uint32_t>& SharedValues() const { return m_sharedValues; }
 
     const Entity* Entities() const { return m_entities; }

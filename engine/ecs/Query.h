@@ -134,10 +134,29 @@ private:
                 }
             }
         } else {
-            std::vector<Task>& tasks = m_tasks;
-            tasks.clear();
             const std::size_t rows = Count();
             const std::uint64_t base = detail::ReserveWriteKeys(rows);
+            if (rows < kRowsPerTask) {
+                // Too few rows to wake a worker: one task walks every matching archetype, with
+                // the write keys a split loop would give.
+                m_jobs->Run(
+                    1,
+                    [&](std::size_t) {
+                        std::uint64_t keyOfRowZero = base;
+                        for (std::size_t i = 0, count = m_matches.size(); i < count; ++i) {
+                            const Archetype& archetype = *m_matches[i];
+                            if (HasSharedValues(archetype)) {
+                                VisitRows<true, WithEntity, Params...>(body, archetype, 0, archetype.Size(),
+                                                                       keyOfRowZero, ids, Rows{});
+                                keyOfRowZero += archetype.Size();
+                            }
+                        }
+                    },
+                    0);
+                return;
+            }
+            std::vector<Task>& tasks = m_tasks;
+            tasks.clear();
             std::uint64_t ordinal = 0;
             for (const Archetype* archetype : m_matches) {
                 if (!HasSharedValues(*archetype)) {
@@ -150,8 +169,7 @@ private:
                 }
                 ordinal += size;
             }
-            // A helper per full task's worth of rows: a loop over a few hundred entities spread
-            // over many small archetypes stays on the calling thread.
+            // A helper per full task's worth of rows.
             m_jobs->Run(
                 tasks.size(),
                 [&](std::size_t i) {

@@ -35,12 +35,12 @@ struct Outcome {
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
-// Enough entities for many tasks, spread over three archetypes.
-void Populate(World& world) {
+// By default enough entities for many tasks, spread over three archetypes.
+void Populate(World& world, int entities = 9000) {
     auto& plain = world.GetArchetype<Position, Speed, Health>();
     auto& enemy = world.GetArchetype<Position, Speed, Health, EnemyTag>();
     auto& boss = world.GetArchetype<Position, Speed, Health, BossTag>();
-    for (int i = 0; i < 9000; ++i) {
+    for (int i = 0; i < entities; ++i) {
         const Entity e = world.Create(i % 3 == 0 ? plain : i % 3 == 1 ? enemy : boss);
         world.Set(e, Health{i});
         world.Set(e, Position{static_cast<float>(i % 17), 0, static_cast<float>(i % 5)});
@@ -78,17 +78,20 @@ Outcome RunFrame(World& world, bool parallel) {
 }
 
 TEST(ParallelLoop, GivesExactlyTheResultOfASerialRun) {
-    World serialWorld(1);
-    Populate(serialWorld);
-    const Outcome serial = RunFrame(serialWorld, false);
-    ASSERT_EQ(serial.hits.size(), 2 + 2 * (9000 / 7 + 1));
-    ASSERT_FALSE(serial.marked.empty());
+    // 300 entities stay on the calling thread, 9000 are shared out.
+    for (const int entities : {300, 9000}) {
+        World serialWorld(1);
+        Populate(serialWorld, entities);
+        const Outcome serial = RunFrame(serialWorld, false);
+        ASSERT_EQ(serial.hits.size(), 2 + 2 * ((entities - 1) / 7 + 1));
+        ASSERT_FALSE(serial.marked.empty());
 
-    for (const std::size_t workers : {1U, 2U, 4U, 8U}) {
-        for (int run = 0; run < 25; ++run) {
-            World world(workers);
-            Populate(world);
-            ASSERT_EQ(RunFrame(world, true), serial) << workers << " workers, run " << run;
+        for (const std::size_t workers : {1U, 2U, 4U, 8U}) {
+            for (int run = 0; run < 25; ++run) {
+                World world(workers);
+                Populate(world, entities);
+                ASSERT_EQ(RunFrame(world, true), serial) << entities << " entities, " << workers << " workers, run " << run;
+            }
         }
     }
 }
