@@ -30,6 +30,7 @@ ParticleEffect::ParticleEffect(ParticleEffectSettings settings) : m_settings(set
 }
 
 void ParticleEffect::Play() {
+    Wake();
     m_playing = true;
     m_emitting = true;
     m_cycleTime = 0;
@@ -49,6 +50,7 @@ void ParticleEffect::Emit(int count) {
     if (count < 0) {
         throw AnimationError("cannot emit a negative number of particles");
     }
+    Wake();
     Spawn(count);
 }
 
@@ -63,7 +65,9 @@ void ParticleEffect::OnDisable() { Stop(ParticleStop::EmittingAndClear); }
 
 void ParticleEffect::Update() {
     if (!m_emitting && m_particles.empty()) {
-        m_playing = false;  // most effects sit idle until their tower fires
+        // Most effects sit idle until their tower fires: they sleep until played again.
+        m_playing = false;
+        Sleep();
         return;
     }
     const float delta = Time::DeltaTime();

@@ -17,6 +17,13 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::IsActiveAndEnabled() const { return m_enabledState; }
 
+void Component::Wake() {
+    if (m_asleep) {
+        m_asleep = false;
+        Engine::Current().OnWoken(*this);
+    }
+}
+
 TaskHandle Component::StartTask(Task task) { return Engine::Current().Scheduler().Start(this, std::move(task)); }
 
 void Component::StopAllTasks() { Engine::Current().Scheduler().StopOwnedBy(this); }

@@ -19,7 +19,9 @@ class Transform;
 //   OnDestroy  at the end of the frame it was destroyed in, if Awake ran
 //
 // Most components use one of the three per-frame hooks or none. The default ones note that they
-// were not overridden and the engine stops calling them, so an override must not call them.
+// were not overridden and the engine stops calling them, so an override must not call them. A
+// component with nothing to do for a while can also sleep: its per-frame hooks are skipped until
+// it wakes (from the next pass), its other hooks are not.
 class Component : public std::enable_shared_from_this<Component> {
 public:
     Component() = default;
@@ -48,6 +50,9 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    void Sleep() { m_asleep = true; }
+    void Wake();
+
 private:
     friend class Engine;
     friend class SceneObject;
@@ -65,6 +70,7 @@ private:
     // OnEnable has run and OnDisable has not run since.
     bool m_enabledState = false;
     bool m_startQueued = false;
+    bool m_asleep = false;
     bool m_started = false;
     bool m_destroyed = false;
 };

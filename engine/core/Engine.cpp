@@ -61,7 +61,7 @@ bool Engine::HasCurrent() { return CurrentEngine() != nullptr; }
 
 namespace {
 
-// Out of line, so that the call of a hook stays small enough to be inlined into the frame's loops.
+// Out of line and cold: the calls of hooks stay small.
 [[gnu::noinline, gnu::cold]] void ReportFailedHook(const Component& component, const char* hookName,
                                                    const std::exception& error) {
     Log::Error(std::string(hookName) + " of a component on " + component.Object().Name() + " failed: " + error.what());
@@ -69,7 +69,8 @@ namespace {
 
 } // namespace
 
-void Engine::Call(Component& component, void (Component::*hook)(), const char* hookName) {
+// Inlined: the frame's hook loops call it a couple of hundred times a frame.
+[[gnu::always_inline]] inline void Engine::Call(Component& component, void (Component::*hook)(), const char* hookName) {
     // A failing hook is reported and the frame goes on, as it would for the player.
     try {
         (component.*hook)();
@@ -288,8 +289,10 @@ void Engine::TearDownDestroyed() {
 // ---- the frame -----------------------------------------------------------------------------
 
 bool Engine::IsRunning(const Component& component) {
-    return component.m_started && component.m_enabledState && !component.m_destroyed;
+    return component.m_started && component.m_enabledState && !component.m_destroyed && !component.m_asleep;
 }
+
+void Engine::OnWoken(Component& component) { m_newlyRunning.push_back(&component); }
 
 void Engine::ListNewlyRunning() {
     if (m_newlyRunning.empty()) {

@@ -88,6 +88,7 @@ private:
     void RefreshActivation(SceneObject& root);
     void RefreshActivation(const std::vector<SceneObject*>& roots);
     void RefreshEnabled(Component& component);
+    void OnWoken(Component& component);
     void AwakenScene(Scene& scene);
     void DestroySceneObjects(Scene& scene);
 

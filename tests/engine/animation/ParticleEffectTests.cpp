@@ -27,6 +27,14 @@ TEST_F(ParticleEffectTest, BurstLivesItsLifetimeAndTheEffectEndsWithItsCycle) {
     Frames(2, 0.25f);
     EXPECT_FALSE(blast.IsPlaying());
     EXPECT_FALSE(blast.IsAlive());
+
+    // An ended effect plays again as it did the first time.
+    Frames(3, 0.25f);
+    blast.Play();
+    Frames(1, 0.25f);
+    EXPECT_EQ(blast.ParticleCount(), 5);
+    Frames(1, 0.25f);
+    EXPECT_EQ(blast.ParticleCount(), 0);
 }
 
 TEST_F(ParticleEffectTest, RateEmitsOverTheCycleOnly) {

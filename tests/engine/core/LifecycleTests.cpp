@@ -226,6 +226,34 @@ TEST_F(LifecycleTest, AComponentEnabledDuringUpdateJoinsFromTheNextHook) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"enabler.Update", "r.OnEnable", "r.LateUpdate"}));
 }
 
+// Sleeps after every Update it gets.
+class Sleeper : public Recorder {
+public:
+    void WakeUp() { Wake(); }
+
+protected:
+    void Update() override {
+        Recorder::Update();
+        Sleep();
+    }
+};
+
+TEST_F(LifecycleTest, ASleepingComponentMissesFrameHooksUntilItWakes) {
+    auto& sleeper = CreateObject("sleeper").AddComponent<Sleeper>();
+    Frames(1, 0.0f);
+    g_calls.clear();
+    Frames(2, 0.0f);
+    EXPECT_TRUE(g_calls.empty());
+
+    sleeper.WakeUp();
+    Frames(1, 0.0f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Update"})) << "asleep again before LateUpdate";
+
+    g_calls.clear();
+    sleeper.SetEnabled(false);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.OnDisable"})) << "other hooks do not sleep";
+}
+
 TEST_F(LifecycleTest, KeptWorldMatricesFollowEveryMoveAbove) {
     SceneObject& root = CreateObject("root");
     SceneObject& parent = CreateObject("parent", &root);
