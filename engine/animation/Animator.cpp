@@ -87,6 +87,11 @@ void Animator::Advance(float delta) {
     const AnimationClip& clip = *Current().clip;
     const float length = clip.Length();
     const float end = m_time + delta;
+    if (clip.IsLooping() && clip.Events().empty() && clip.Curves().empty()) {
+        // An idle loop with nothing to raise or move only keeps its time, as the steps below would.
+        m_time = end < length ? end : std::fmod(end, length);
+        return;
+    }
     if (end < length) {
         if (RaiseEventsUpTo(end)) {
             m_time = end;
