@@ -56,16 +56,6 @@ Archetype::~Archetype() {
     std::free(m_entities);
 }
 
-void* Archetype::Column(ComponentId id) const {
-    const ColumnData* column = FindColumn(id);
-    return column ? column->data : nullptr;
-}
-
-void* Archetype::At(ComponentId id, std::uint32_t row) const {
-    const ColumnData* column = FindColumn(id);
-    return column ? column->data + std::size_t{row} * column->size : nullptr;
-}
-
 bool Archetype::Write(ComponentId id, std::uint32_t row, const void* value) {
     const ColumnData* column = FindColumn(id);
     if (!column) {

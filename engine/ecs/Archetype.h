@@ -42,8 +42,14 @@ public:
 
     const Entity* Entities() const { return m_entities; }
     // The array of a data component, or nullptr when the archetype has no such column.
-    void* Column(ComponentId id) const;
-    void* At(ComponentId id, std::uint32_t row) const;
+    void* Column(ComponentId id) const {
+        const ColumnData* column = FindColumn(id);
+        return column ? column->data : nullptr;
+    }
+    void* At(ComponentId id, std::uint32_t row) const {
+        const ColumnData* column = FindColumn(id);
+        return column ? column->data + std::size_t{row} * column->size : nullptr;
+    }
     // Copies a value into a row's record; false when the archetype has no such column.
     bool Write(ComponentId id, std::uint32_t row, const void* value);
 

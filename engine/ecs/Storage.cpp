@@ -107,14 +107,6 @@ void Storage::Destroy(Entity entity) {
     }
 }
 
-bool Storage::Exists(Entity entity) const {
-    if (entity.Index < 0 || static_cast<std::size_t>(entity.Index) >= m_slots.size()) {
-        return false;
-    }
-    const Slot& slot = m_slots[static_cast<std::size_t>(entity.Index)];
-    return slot.archetype != nullptr && slot.version == entity.Version;
-}
-
 const Storage::Slot& Storage::Live(Entity entity, const char* action) const {
     if (!Exists(entity)) {
         throw WorldError(std::string("cannot ") + action + ": entity " + Describe(entity) +
@@ -133,14 +125,6 @@ void Storage::RequireNotIterating(const char* action) const {
 
 bool Storage::Has(Entity entity, ComponentId id) const {
     return Exists(entity) && m_slots[static_cast<std::size_t>(entity.Index)].archetype->Has(id);
-}
-
-void* Storage::Find(Entity entity, ComponentId id) const {
-    if (!Exists(entity)) {
-        return nullptr;
-    }
-    const Slot& slot = m_slots[static_cast<std::size_t>(entity.Index)];
-    return slot.archetype->At(id, slot.row);
 }
 
 void Storage::Move(Entity entity, Archetype& to) {

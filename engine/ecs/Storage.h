@@ -29,12 +29,25 @@ public:
 
     Entity Create(Archetype& archetype);
     void Destroy(Entity entity);
-    bool Exists(Entity entity) const;
+    // Inline, as every entity lookup of the game starts here.
+    bool Exists(Entity entity) const {
+        if (entity.Index < 0 || static_cast<std::size_t>(entity.Index) >= m_slots.size()) {
+            return false;
+        }
+        const Slot& slot = m_slots[static_cast<std::size_t>(entity.Index)];
+        return slot.archetype != nullptr && slot.version == entity.Version;
+    }
     std::size_t EntityCount() const { return m_liveCount; }
 
     bool Has(Entity entity, ComponentId id) const;
     // The entity's record of a data component, or nullptr when it has none (or is not live).
-    void* Find(Entity entity, ComponentId id) const;
+    void* Find(Entity entity, ComponentId id) const {
+        if (!Exists(entity)) {
+            return nullptr;
+        }
+        const Slot& slot = m_slots[static_cast<std::size_t>(entity.Index)];
+        return slot.archetype->At(id, slot.row);
+    }
     // Adds the component (value nullptr means its default), or overwrites the value it has.
     void Add(Entity entity, ComponentId id, const void* value);
     // Returns whether the entity had the component.
