@@ -47,7 +47,8 @@ void CommandBuffer::Playback(World& world) {
     if (IsEmpty()) {
         return;
     }
-    const auto segments = std::exchange(m_segments, std::make_unique<Segments>());
+    std::unique_ptr<Segments> segments =
+        std::exchange(m_segments, m_spare != nullptr ? std::move(m_spare) : std::make_unique<Segments>());
     std::vector<Entity> created(static_cast<std::size_t>(m_created.exchange(0)));
     Storage& storage = world.GetStorage();
 
@@ -93,6 +94,11 @@ void CommandBuffer::Playback(World& world) {
             break;
         }
     });
+    for (Segment& segment : *segments) {
+        segment.entries.clear();
+        segment.values.clear();
+    }
+    m_spare = std::move(segments);
 }
 
 } // namespace engine::ecs

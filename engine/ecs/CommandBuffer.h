@@ -84,6 +84,9 @@ private:
                 const void* value, std::size_t size);
 
     std::unique_ptr<Segments> m_segments;
+    // The segments of the last playback, emptied but keeping their storage: buffers are played
+    // back every frame, and commands recorded during playback need segments of their own.
+    std::unique_ptr<Segments> m_spare;
     std::atomic<std::int32_t> m_created{0};
 };
 

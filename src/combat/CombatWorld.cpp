@@ -12,13 +12,17 @@ CombatWorld::CombatWorld() = default;
 CombatWorld::~CombatWorld() = default;
 
 engine::ecs::World& CombatWorld::Get() {
-    if (!Exists()) {
+    const CombatWorld* self = Live();
+    if (self == nullptr || self->m_world == nullptr) {
         throw CombatWorldMissingException("There is no combat world: no gameplay scene is open");
     }
-    return *Instance()->m_world;
+    return *self->m_world;
 }
 
-bool CombatWorld::Exists() { return Initialized() && Instance()->m_world != nullptr; }
+bool CombatWorld::Exists() {
+    const CombatWorld* self = Live();
+    return self != nullptr && self->m_world != nullptr;
+}
 
 void CombatWorld::OnAwake() {
     m_world = std::make_unique<engine::ecs::World>();

@@ -25,9 +25,12 @@ public:
 
     // A manager counts as destroyed from the moment it or its scene object is destroyed, not
     // only once the engine tears it down at the end of the frame.
-    static bool Initialized() {
-        const T* instance = s_instance.Get();
-        return instance != nullptr && !instance->IsDestroyed() && !instance->Object().IsDestroyed();
+    static bool Initialized() { return Live() != nullptr; }
+    // The instance while it counts as initialized, otherwise null: one look for callers that
+    // test and then use it.
+    static T* Live() {
+        T* instance = s_instance.Get();
+        return instance != nullptr && !instance->IsDestroyed() && !instance->Object().IsDestroyed() ? instance : nullptr;
     }
     static bool NotInitialized() { return !Initialized(); }
 
