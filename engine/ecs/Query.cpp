@@ -6,6 +6,7 @@ namespace engine::ecs {
 
 Query& Query::AddTypes(std::vector<ComponentId>& set, std::initializer_list<ComponentId> ids) {
     set.insert(set.end(), ids.begin(), ids.end());
+    m_checkedSignature = nullptr;
     const ComponentId disabled = ComponentIdOf<Disabled>();
     m_listsDisabled = std::find(m_all.begin(), m_all.end(), disabled) != m_all.end() ||
                       std::find(m_any.begin(), m_any.end(), disabled) != m_any.end();

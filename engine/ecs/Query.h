@@ -121,7 +121,13 @@ private:
                       "loop parameters must be data components; tags have no records to visit");
         const std::array<ComponentId, sizeof...(Params)> ids{
             ComponentIdOf<std::remove_cvref_t<Params>>()...};
-        RequireListed(ids.data(), ids.size());
+        // Checked once per loop signature: a system runs the same loop every frame. The tag is
+        // writable so that no two instantiations share its address.
+        static char signature;
+        if (m_checkedSignature != &signature) {
+            RequireListed(ids.data(), ids.size());
+            m_checkedSignature = &signature;
+        }
         Refresh();
         const IterationScope scope(*m_storage);
         using Rows = std::index_sequence_for<Params...>;
@@ -210,6 +216,8 @@ private:
     bool m_listsDisabled = false;
     mutable std::vector<const Archetype*> m_matches;
     mutable std::size_t m_archetypesSeen = 0;
+    // The loop signature last found listed in All (any change to the lists forgets it).
+    const void* m_checkedSignature = nullptr;
     // The tasks of the current parallel loop, kept for their capacity (loops do not nest).
     std::vector<Task> m_tasks;
 };
