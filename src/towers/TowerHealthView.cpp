@@ -40,7 +40,10 @@ void TowerHealthView::Start() {
     engine::TweenNumber(0, 1, 1,
                         [renderer = m_iconRenderer](float offset) {
                             static const engine::PropertyId kTextureWindow("_MainTex_UV");
-                            if (engine::MeshRenderer* icon = renderer.Get(); icon != nullptr && icon->Material()) {
+                            // A hidden icon shows nothing: the icon is shown in Update, before the
+                            // tweens of that frame write its offset again.
+                            if (engine::MeshRenderer* icon = renderer.Get();
+                                icon != nullptr && icon->IsActiveAndEnabled() && icon->Material()) {
                                 icon->Material()->Properties().SetVector(kTextureWindow, {1, 1, 0, offset});
                             }
                         })

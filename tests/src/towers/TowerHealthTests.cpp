@@ -1,4 +1,7 @@
 #include "src/combat/components/TowerEntityComponents.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilders.h"
+#include "engine/render/MeshRenderer.h"
 #include "src/towers/TowerHealthView.h"
 #include "tests/src/towers/TowerFixture.h"
 
@@ -84,6 +87,38 @@ TEST_F(TowerHealthTest, AWallHasNoTimerToReset) {
     Tower& wall = StartedTower(0);
     wall.ResetAttackTimer(true);
     EXPECT_FALSE(World().Has<AttackTimerStateComponent>(wall.GetChildEntity()));
+}
+
+// A tower with a wrench icon of its own material, hidden at first as the templates build it.
+std::shared_ptr<engine::Material> AddWrench(Tower& tower) {
+    engine::SceneObject& icon = engine::CreateObject("WrenchIcon", &tower.Object());
+    auto material = std::make_shared<engine::Material>("SpriteSheet");
+    auto& renderer = icon.AddComponent<engine::MeshRenderer>(engine::MakeQuad(1, 1), material);
+    icon.SetActive(false);
+    auto& view = tower.Object().AddComponent<TowerHealthView>();
+    view.SetIcon(icon.GetRef(), engine::RefTo(renderer));
+    view.SetTower(engine::RefTo(tower));
+    view.SetWrenchTextures({"wrench_green", "wrench_yellow", "wrench_red"});
+    return material;
+}
+
+TEST_F(TowerHealthTest, AWrenchThatAppearsLateScrollsInStepWithOneShownAllAlong) {
+    Tower& early = InitializedTower(0);
+    Tower& late = InitializedTower(1);
+    const auto earlyWrench = AddWrench(early);
+    const auto lateWrench = AddWrench(late);
+    const auto offset = [](const engine::Material& material) {
+        return material.Properties().GetVector("_MainTex_UV").value_or(glm::vec4(-1)).w;
+    };
+    early.SetCurrentHealthPercent(0.5f);
+    Frames(10, 0.05f);
+    EXPECT_EQ(earlyWrench->TextureName(), "wrench_yellow");
+    EXPECT_GT(offset(*earlyWrench), 0.0f) << "the shown wrench scrolls";
+
+    late.SetCurrentHealthPercent(0.1f);
+    Frames(1, 0.05f);
+    EXPECT_EQ(lateWrench->TextureName(), "wrench_red");
+    EXPECT_EQ(offset(*lateWrench), offset(*earlyWrench)) << "current in the frame it appears";
 }
 
 TEST(TowerHealthViewTest, TheWrenchColourFollowsTheHealthLeft) {
