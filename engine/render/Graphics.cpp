@@ -63,4 +63,6 @@ void Graphics::DrawMeshInstanced(const std::shared_ptr<const Mesh>& mesh, const 
     }
 }
 
+bool Graphics::IsDrawing() { return Renderer::HasCurrent() && Renderer::Current().Drawing(); }
+
 } // namespace engine

@@ -19,6 +19,10 @@ public:
     // The most instances one instanced draw may carry, the limit of the devices we ship on.
     static constexpr int kMaxInstancesPerDraw = 1023;
 
+    // False when no renderer runs or drawing is switched off (headless runs): systems that only
+    // gather draws may then skip the gathering.
+    static bool IsDrawing();
+
     // One mesh at one object-to-world matrix, on a layer (0..31), for one camera or, when camera
     // is null, for every camera that shows the layer.
     static void DrawMesh(const std::shared_ptr<const Mesh>& mesh, const glm::mat4& matrix,

@@ -43,6 +43,7 @@ public:
     // Headless runs switch drawing off, as nobody sees their picture: draws issued meanwhile
     // are checked and dropped, and the backend is handed nothing.
     void SetDrawing(bool drawing) { m_drawing = drawing; }
+    bool Drawing() const { return m_drawing; }
 
 private:
     struct QueuedDraw {

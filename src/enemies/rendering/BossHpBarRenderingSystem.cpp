@@ -22,8 +22,8 @@ void BossHpBarRenderingSystem::OnCreate(engine::ecs::World& world) {
 }
 
 void BossHpBarRenderingSystem::OnUpdate(engine::ecs::World&) {
-    if (!EnemiesReferenceManager::Initialized()) {
-        return;  // no bar materials in this scene
+    if (!EnemiesReferenceManager::Initialized() || !engine::Graphics::IsDrawing()) {
+        return;  // no bar materials in this scene, or no picture to draw them in
     }
     m_bosses->ForEach([&](const EnemyEntity& enemy, const RenderComponent& render, const HealthComponent& health) {
         const BossHpBar bar = BossHpBar::Of(enemy.Level, health.Value);

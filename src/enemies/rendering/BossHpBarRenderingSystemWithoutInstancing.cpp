@@ -20,8 +20,8 @@ void BossHpBarRenderingSystemWithoutInstancing::OnCreate(engine::ecs::World& wor
 }
 
 void BossHpBarRenderingSystemWithoutInstancing::OnUpdate(engine::ecs::World&) {
-    if (!EnemiesReferenceManager::Initialized()) {
-        return;  // no bar materials in this scene
+    if (!EnemiesReferenceManager::Initialized() || !engine::Graphics::IsDrawing()) {
+        return;  // no bar materials in this scene, or no picture to draw them in
     }
     const EnemiesReferenceManager& references = *EnemiesReferenceManager::Instance();
     const std::shared_ptr<const engine::Material> background = references.HpBarBackgroundMaterial();

@@ -1,6 +1,7 @@
 #include "src/enemies/rendering/EnemiesRenderingSystem.h"
 
 #include "engine/ecs/World.h"
+#include "engine/render/Graphics.h"
 #include "src/combat/components/EnemyComponents.h"
 #include "src/enemies/EnemiesRepo.h"
 #include "src/enemies/SpriteEnemyCreator.h"
@@ -27,6 +28,9 @@ void EnemiesRenderingSystem::OnCreate(engine::ecs::World& world) {
 }
 
 void EnemiesRenderingSystem::OnUpdate(engine::ecs::World&) {
+    if (!engine::Graphics::IsDrawing()) {
+        return;  // a headless run: nobody sees the enemies
+    }
     EnemiesRenderDict& dict = EnemiesRenderDict::Instance();
     // Enemies of a kind mostly sit next to each other, so the lists are looked up once per run.
     EnemiesRenderDict::InstancesList* lists = nullptr;

@@ -18,6 +18,9 @@ void EnemiesRenderingSystemWithoutInstancing::OnCreate(engine::ecs::World& world
 }
 
 void EnemiesRenderingSystemWithoutInstancing::OnUpdate(engine::ecs::World&) {
+    if (!engine::Graphics::IsDrawing()) {
+        return;  // a headless run: nobody sees the enemies
+    }
     EnemiesRepo& repo = EnemiesRepo::Instance();
     // Enemies of a kind mostly sit next to each other, so the kind is looked up once per run.
     const SpriteEnemyCreator* kind = nullptr;

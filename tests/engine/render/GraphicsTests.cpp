@@ -164,7 +164,9 @@ TEST_F(GraphicsTest, WithDrawingOffTheBackendGetsNothingAndIssuedDrawsAreStillFo
     Frames(1);
     ASSERT_EQ(Drawn().DrawCount(), 1u);
 
+    EXPECT_TRUE(Graphics::IsDrawing());
     m_renderer.SetDrawing(false);
+    EXPECT_FALSE(Graphics::IsDrawing());
     Graphics::DrawMesh(m_quad, glm::mat4(1.0f), m_material, 0);
     Frames(1);
     EXPECT_EQ(Drawn().DrawCount(), 1u) << "the last frame drawn is still the one before";
