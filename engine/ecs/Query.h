@@ -132,13 +132,9 @@ private:
         const IterationScope scope(*m_storage);
         using Rows = std::index_sequence_for<Params...>;
         if constexpr (!Parallel) {
-            // By index: the body may look up archetypes, which can grow m_matches meanwhile.
-            for (std::size_t i = 0, count = m_matches.size(); i < count; ++i) {
-                if (HasSharedValues(*m_matches[i])) {
-                    VisitRows<false, WithEntity, Params...>(body, *m_matches[i], 0,
-                                                            m_matches[i]->Size(), 0, ids, Rows{});
-                }
-            }
+            ForEachMatch(0, [&](const Archetype& archetype, std::uint64_t) {
+                VisitRows<false, WithEntity, Params...>(body, archetype, 0, archetype.Size(), 0, ids, Rows{});
+            });
         } else {
             const std::size_t rows = Count();
             const std::uint64_t base = detail::ReserveWriteKeys(rows);
@@ -148,33 +144,22 @@ private:
                 m_jobs->Run(
                     1,
                     [&](std::size_t) {
-                        std::uint64_t keyOfRowZero = base;
-                        for (std::size_t i = 0, count = m_matches.size(); i < count; ++i) {
-                            const Archetype& archetype = *m_matches[i];
-                            if (HasSharedValues(archetype)) {
-                                VisitRows<true, WithEntity, Params...>(body, archetype, 0, archetype.Size(),
-                                                                       keyOfRowZero, ids, Rows{});
-                                keyOfRowZero += archetype.Size();
-                            }
-                        }
+                        ForEachMatch(base, [&](const Archetype& archetype, std::uint64_t keyOfRowZero) {
+                            VisitRows<true, WithEntity, Params...>(body, archetype, 0, archetype.Size(),
+                                                                   keyOfRowZero, ids, Rows{});
+                        });
                     },
                     0);
                 return;
             }
             std::vector<Task>& tasks = m_tasks;
             tasks.clear();
-            std::uint64_t ordinal = 0;
-            for (const Archetype* archetype : m_matches) {
-                if (!HasSharedValues(*archetype)) {
-                    continue;
-                }
-                const std::size_t size = archetype->Size();
+            ForEachMatch(base, [&](const Archetype& archetype, std::uint64_t keyOfRowZero) {
+                const std::size_t size = archetype.Size();
                 for (std::size_t begin = 0; begin < size; begin += kRowsPerTask) {
-                    tasks.push_back({archetype, begin, std::min(size, begin + kRowsPerTask),
-                                     base + ordinal});
+                    tasks.push_back({&archetype, begin, std::min(size, begin + kRowsPerTask), keyOfRowZero});
                 }
-                ordinal += size;
-            }
+            });
             // A helper per full task's worth of rows.
             m_jobs->Run(
                 tasks.size(),
@@ -184,6 +169,21 @@ private:
                                                            task.end, task.keyOfRowZero, ids, Rows{});
                 },
                 rows / kRowsPerTask);
+        }
+    }
+
+    // Visits the matching archetypes that carry the shared values, in enumeration order, each
+    // with the write key of its first row (base plus the rows visited before it). By index: a
+    // loop body may look up archetypes, which can grow m_matches meanwhile.
+    template <class Visit>
+    void ForEachMatch(std::uint64_t base, Visit visit) const {
+        std::uint64_t keyOfRowZero = base;
+        for (std::size_t i = 0, count = m_matches.size(); i < count; ++i) {
+            const Archetype& archetype = *m_matches[i];
+            if (HasSharedValues(archetype)) {
+                visit(archetype, keyOfRowZero);
+                keyOfRowZero += archetype.Size();
+            }
         }
     }
 
