@@ -152,8 +152,9 @@ private:
                     0);
                 return;
             }
-            std::vector<Task>& tasks = m_tasks;
-            tasks.clear();
+            // Local, not kept: a body that nests a loop on this query must not touch the tasks the
+            // workers are reading before the job system refuses it.
+            std::vector<Task> tasks;
             ForEachMatch(base, [&](const Archetype& archetype, std::uint64_t keyOfRowZero) {
                 const std::size_t size = archetype.Size();
                 for (std::size_t begin = 0; begin < size; begin += kRowsPerTask) {
@@ -218,8 +219,6 @@ private:
     mutable std::size_t m_archetypesSeen = 0;
     // The loop signature last found listed in All (any change to the lists forgets it).
     const void* m_checkedSignature = nullptr;
-    // The tasks of the current parallel loop, kept for their capacity (loops do not nest).
-    std::vector<Task> m_tasks;
 };
 
 } // namespace engine::ecs
