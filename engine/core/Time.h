@@ -13,15 +13,15 @@ public:
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
     // Scaled seconds of this frame; inside FixedUpdate it is the fixed step.
-    static float DeltaTime();
-    static float UnscaledDeltaTime();
+    static float DeltaTime() { return s_state.inFixedStep ? kFixedDeltaTime : s_state.deltaTime; }
+    static float UnscaledDeltaTime() { return s_state.unscaledDeltaTime; }
     static float FixedDeltaTime() { return kFixedDeltaTime; }
-    static double GameTime();
-    static double RealTime();
-    static float TimeScale();
+    static double GameTime() { return s_state.gameTime; }
+    static double RealTime() { return s_state.realTime; }
+    static float TimeScale() { return s_state.timeScale; }
     static void SetTimeScale(float scale);
-    static std::uint64_t FrameCount();
-    static bool InFixedStep();
+    static std::uint64_t FrameCount() { return s_state.frameCount; }
+    static bool InFixedStep() { return s_state.inFixedStep; }
 
 private:
     friend class Engine;
@@ -34,7 +34,10 @@ private:
         std::uint64_t frameCount = 0;
         bool inFixedStep = false;
     };
-    static State& Current();
+    static State& Current() { return s_state; }
+    static State s_state;
 };
+
+inline Time::State Time::s_state;
 
 } // namespace engine

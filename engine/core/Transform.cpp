@@ -34,6 +34,7 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation
 
 void Transform::ForgetWorldBelow() {
     m_worldKnown = false;
+    m_rotationKnown = false;
     for (SceneObject* child : m_children) {
         child->GetTransform().Moved();
     }
@@ -109,7 +110,11 @@ void Transform::SetPosition(const glm::vec3& position) {
 }
 
 glm::quat Transform::Rotation() const {
-    return m_parent != nullptr ? m_parent->GetTransform().Rotation() * m_localRotation : m_localRotation;
+    if (!m_rotationKnown) {
+        m_worldRotation = m_parent != nullptr ? m_parent->GetTransform().Rotation() * m_localRotation : m_localRotation;
+        m_rotationKnown = true;
+    }
+    return m_worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {

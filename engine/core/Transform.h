@@ -10,9 +10,10 @@ namespace engine {
 class SceneObject;
 
 // Position, rotation and scale of a scene object relative to its parent. World values are
-// derived on demand by walking up the parents: the game has few scene objects and many entities,
-// and the entities do not use transforms. The world matrix, which drawing asks of every visible
-// object each frame, is kept until the object or one of its parents moves.
+// derived on demand from the parents: the game has few scene objects and many entities, and the
+// entities do not use transforms. The world matrix, which drawing asks of every visible object
+// each frame, and the world rotation, which turning towers ask each frame, are kept until the
+// object or one of its parents moves.
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : m_owner(owner) {}
@@ -65,10 +66,11 @@ private:
     friend class SceneObject;
     friend class Engine;
     void DetachFromParent();
-    // Forgets the kept world matrix here and below. A forgotten matrix is forgotten below too,
-    // so the walk stops at the first object that has none.
+    // Forgets the kept world values here and below. Whatever is forgotten is forgotten below too,
+    // since a kept value is only ever worked out from its parent's, so the walk stops at the first
+    // object that keeps nothing.
     void Moved() {
-        if (m_worldKnown) {
+        if (m_worldKnown || m_rotationKnown) {
             ForgetWorldBelow();
         }
     }
@@ -81,7 +83,9 @@ private:
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
     mutable glm::mat4 m_localToWorld{1.0f};
+    mutable glm::quat m_worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool m_worldKnown = false;
+    mutable bool m_rotationKnown = false;
 };
 
 glm::quat EulerDegrees(const glm::vec3& degrees);

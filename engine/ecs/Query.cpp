@@ -37,7 +37,7 @@ bool Query::HasSharedValuesOf(const Archetype& archetype) const {
     });
 }
 
-void Query::Refresh() const {
+void Query::MatchNewArchetypes() const {
     for (; m_archetypesSeen < m_storage->ArchetypeCount(); ++m_archetypesSeen) {
         const Archetype& archetype = m_storage->ArchetypeAt(m_archetypesSeen);
         if (MatchesTypes(archetype)) {

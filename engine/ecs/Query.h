@@ -97,7 +97,14 @@ private:
         return m_shared.empty() || HasSharedValuesOf(archetype);
     }
     bool HasSharedValuesOf(const Archetype& archetype) const;
-    void Refresh() const;
+    // Brings the kept list up to date with archetypes created since the last look; inline, as
+    // every loop and every emptiness check of every system looks first.
+    void Refresh() const {
+        if (m_archetypesSeen < m_storage->ArchetypeCount()) {
+            MatchNewArchetypes();
+        }
+    }
+    void MatchNewArchetypes() const;
     void RequireListed(const ComponentId* ids, std::size_t count) const;
 
     template <bool Parallel, class F, class First, class... Rest>

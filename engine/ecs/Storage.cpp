@@ -42,6 +42,11 @@ Archetype& Storage::FindOrCreate(std::vector<ComponentId> types,
     m_archetypes.push_back(std::make_unique<Archetype>(std::move(types), std::move(values), order));
     Archetype& created = *m_archetypes.back();
     m_archetypeByKey.emplace(std::move(key), &created);
+    for (const ComponentId id : created.Types()) {
+        if (GetComponentInfo(id).shared) {
+            m_shared[id].archetypes.push_back(&created);
+        }
+    }
     return created;
 }
 
@@ -192,7 +197,7 @@ const void* Storage::FindShared(Entity entity, ComponentId id) const {
 
 std::uint32_t Storage::InternShared(ComponentId id, const void* value) {
     const ComponentInfo& info = GetComponentInfo(id);
-    auto& values = m_sharedValues[id];
+    auto& values = m_shared[id].values;
     // Distinct values are few (one per kind of thing), so a linear search is enough.
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (info.equals(value, values[i].data())) {
@@ -205,16 +210,19 @@ std::uint32_t Storage::InternShared(ComponentId id, const void* value) {
 }
 
 const void* Storage::SharedValueAt(ComponentId id, std::uint32_t index) const {
-    return m_sharedValues.at(id).at(index).data();
+    return m_shared.at(id).values.at(index).data();
 }
 
 std::vector<std::uint32_t> Storage::SharedValuesInUse(ComponentId id) const {
     // Asked every frame by the sprite animation: a sorted vector, not a set of nodes.
     std::vector<std::uint32_t> inUse;
-    for (const auto& archetype : m_archetypes) {
-        if (const std::int64_t value = archetype->SharedValue(id);
-            value >= 0 && archetype->Size() > 0) {
-            inUse.push_back(static_cast<std::uint32_t>(value));
+    const auto shared = m_shared.find(id);
+    if (shared == m_shared.end()) {
+        return inUse;
+    }
+    for (const Archetype* archetype : shared->second.archetypes) {
+        if (archetype->Size() > 0) {
+            inUse.push_back(static_cast<std::uint32_t>(archetype->SharedValue(id)));
         }
     }
     std::sort(inUse.begin(), inUse.end());

@@ -85,8 +85,11 @@ private:
     std::size_t m_liveCount = 0;
     std::vector<std::unique_ptr<Archetype>> m_archetypes;
     std::map<std::vector<std::uint64_t>, Archetype*> m_archetypeByKey;
-    // Per shared component id: its distinct values as raw bytes, in first-seen order.
-    std::map<ComponentId, std::vector<std::vector<std::byte>>> m_sharedValues;
+    struct SharedType {
+        std::vector<std::vector<std::byte>> values;  // distinct values as raw bytes, in first-seen order
+        std::vector<const Archetype*> archetypes;    // every archetype that carries one of them
+    };
+    std::map<ComponentId, SharedType> m_shared;
     std::atomic<int> m_iterating{0};
 };
 

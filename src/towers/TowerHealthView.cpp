@@ -87,7 +87,11 @@ void TowerHealthView::Show(IconType iconType) {
     icon->SetActive(iconType != IconType::None);
     engine::MeshRenderer* renderer = m_iconRenderer.Get();
     if (iconType != IconType::None && renderer != nullptr && renderer->Material()) {
-        renderer->Material()->SetTextureName(m_wrenchTextures[static_cast<std::size_t>(iconType)]);
+        // Shown every frame: the texture is written only when the colour changes.
+        const std::string& texture = m_wrenchTextures[static_cast<std::size_t>(iconType)];
+        if (renderer->Material()->TextureName() != texture) {
+            renderer->Material()->SetTextureName(texture);
+        }
     }
 }
 

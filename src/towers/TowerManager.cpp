@@ -10,6 +10,7 @@
 #include "src/towers/TowerVisualEffects.h"
 #include "src/towers/UpgradeValues.h"
 
+#include <algorithm>
 #include <string>
 
 namespace bridgehold {
@@ -73,7 +74,10 @@ Tower& TowerManager::InstantiateTower(int index, bool withAnimation) {
     engine::SceneObject& object = engine::Instantiate(m_templates[static_cast<std::size_t>(index)].objectTemplate);
     Tower& tower = *object.GetComponent<Tower>();
     tower.CopyTemplateStats(*towerTemplate);
-    const int key = NextFreeKey();
+    const auto key = static_cast<std::size_t>(NextFreeKey());
+    if (key == m_activeTowers.size()) {
+        m_activeTowers.emplace_back();
+    }
     m_activeTowers[key] = engine::RefTo(tower);
     tower.SetKey(key);
     if (withAnimation && tower.VisualEffects() != nullptr) {
@@ -115,9 +119,9 @@ void TowerManager::DestroyTower(Tower& tower, bool withAnimation, bool isOnGrid)
     if (withAnimation) {
         OnTowerDestroy.Invoke(tower.GetTransform().Position());
     }
-    const auto registered = m_activeTowers.find(tower.GetKey());
-    if (registered != m_activeTowers.end() && registered->second.Get() == &tower) {
-        m_activeTowers.erase(registered);
+    if (const auto key = static_cast<std::size_t>(tower.GetKey());
+        key < m_activeTowers.size() && m_activeTowers[key].Get() == &tower) {
+        m_activeTowers[key] = {};
     }
     tower.DestroyChildEntity();
     // The grid is told before the object is marked destroyed: a cell no longer sees a tower
@@ -129,17 +133,16 @@ void TowerManager::DestroyTower(Tower& tower, bool withAnimation, bool isOnGrid)
 }
 
 Tower* TowerManager::GetActiveTower(int key) const {
-    const auto found = m_activeTowers.find(key);
-    if (found == m_activeTowers.end()) {
+    if (key < 0 || static_cast<std::size_t>(key) >= m_activeTowers.size()) {
         return nullptr;
     }
-    Tower* tower = found->second.Get();
+    Tower* tower = m_activeTowers[static_cast<std::size_t>(key)].Get();
     return IsLiving(tower) ? tower : nullptr;
 }
 
 std::vector<Tower*> TowerManager::GetActiveTowers() const {
     std::vector<Tower*> towers;
-    for (const auto& [key, ref] : m_activeTowers) {
+    for (const engine::Ref<Tower>& ref : m_activeTowers) {
         if (Tower* tower = ref.Get(); IsLiving(tower)) {
             towers.push_back(tower);
         }
@@ -148,15 +151,9 @@ std::vector<Tower*> TowerManager::GetActiveTowers() const {
 }
 
 int TowerManager::NextFreeKey() {
-    std::erase_if(m_activeTowers, [](const auto& entry) { return !entry.second.IsAlive(); });
-    int key = 0;
-    for (const auto& entry : m_activeTowers) {
-        if (entry.first != key) {
-            break;
-        }
-        ++key;
-    }
-    return key;
+    const auto free = std::find_if(m_activeTowers.begin(), m_activeTowers.end(),
+                                   [](const engine::Ref<Tower>& ref) { return !ref.IsAlive(); });
+    return static_cast<int>(free - m_activeTowers.begin());
 }
 
 } // namespace bridgehold

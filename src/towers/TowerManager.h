@@ -5,7 +5,6 @@
 
 #include <glm/vec3.hpp>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -57,7 +56,8 @@ private:
     int NextFreeKey();
 
     std::vector<TowerTemplate> m_templates;
-    std::map<int, engine::Ref<Tower>> m_activeTowers;
+    // Indexed by key; a key whose Ref is empty or expired is free.
+    std::vector<engine::Ref<Tower>> m_activeTowers;
 };
 
 } // namespace bridgehold
