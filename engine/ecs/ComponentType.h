@@ -71,13 +71,20 @@ ComponentInfo MakeInfo() {
     return info;
 }
 
+// Out of line, so that the identifier lookups below, made for every entity access, stay small
+// enough to be inlined.
+template <class T, bool Shared>
+[[gnu::noinline]] ComponentId RegisterComponentOf() {
+    return RegisterComponent(MakeInfo<T, Shared>());
+}
+
 } // namespace detail
 
 const ComponentInfo& GetComponentInfo(ComponentId id);
 
 template <Component T>
 ComponentId ComponentIdOf() {
-    static const ComponentId id = detail::RegisterComponent(detail::MakeInfo<T, false>());
+    static const ComponentId id = detail::RegisterComponentOf<T, false>();
     return id;
 }
 
@@ -85,7 +92,7 @@ ComponentId ComponentIdOf() {
 // as a plain component.
 template <SharedComponent T>
 ComponentId SharedComponentIdOf() {
-    static const ComponentId id = detail::RegisterComponent(detail::MakeInfo<T, true>());
+    static const ComponentId id = detail::RegisterComponentOf<T, true>();
     return id;
 }
 

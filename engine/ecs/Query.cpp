@@ -12,6 +12,7 @@ Query& Query::AddTypes(std::vector<ComponentId>& set, std::initializer_list<Comp
                       std::find(m_any.begin(), m_any.end(), disabled) != m_any.end();
     m_matches.clear();
     m_archetypesSeen = 0;
+    m_emptyCheckedAt = kNotChecked;
     return *this;
 }
 
@@ -19,6 +20,7 @@ Query& Query::SetShared(ComponentId id, std::uint32_t value) {
     const auto same = [id](const auto& filter) { return filter.first == id; };
     m_shared.erase(std::remove_if(m_shared.begin(), m_shared.end(), same), m_shared.end());
     m_shared.emplace_back(id, value);
+    m_emptyCheckedAt = kNotChecked;
     return *this;
 }
 
@@ -68,9 +70,15 @@ std::size_t Query::Count() const {
 
 bool Query::IsEmpty() const {
     Refresh();
-    return std::none_of(m_matches.begin(), m_matches.end(), [this](const Archetype* archetype) {
-        return archetype->Size() != 0 && HasSharedValues(*archetype);
-    });
+    // Asked of every system's queries every frame; the answer holds until an archetype turns
+    // empty or gets its first entity.
+    if (m_emptyCheckedAt != m_storage->OccupancyVersion()) {
+        m_wasEmpty = std::none_of(m_matches.begin(), m_matches.end(), [this](const Archetype* archetype) {
+            return archetype->Size() != 0 && HasSharedValues(*archetype);
+        });
+        m_emptyCheckedAt = m_storage->OccupancyVersion();
+    }
+    return m_wasEmpty;
 }
 
 } // namespace engine::ecs

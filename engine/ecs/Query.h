@@ -224,6 +224,10 @@ private:
     bool m_listsDisabled = false;
     mutable std::vector<const Archetype*> m_matches;
     mutable std::size_t m_archetypesSeen = 0;
+    // The last answer of IsEmpty and the storage's occupancy version it holds for.
+    static constexpr std::uint64_t kNotChecked = ~std::uint64_t{0};
+    mutable std::uint64_t m_emptyCheckedAt = kNotChecked;
+    mutable bool m_wasEmpty = true;
     // The loop signature last found listed in All (any change to the lists forgets it).
     const void* m_checkedSignature = nullptr;
 };

@@ -90,6 +90,7 @@ Entity Storage::Create(Archetype& archetype) {
     Slot& slot = m_slots[static_cast<std::size_t>(index)];
     const Entity entity{index, slot.version};
     slot.archetype = &archetype;
+    m_occupancyVersion += archetype.Size() == 0;
     slot.row = archetype.Append(entity);
     ++m_liveCount;
     return entity;
@@ -103,6 +104,7 @@ void Storage::Destroy(Entity entity) {
     if (!moved.IsNull()) {
         m_slots[static_cast<std::size_t>(moved.Index)].row = slot.row;
     }
+    m_occupancyVersion += slot.archetype->Size() == 0;
     slot.archetype = nullptr;
     --m_liveCount;
     // A slot whose version would wrap is retired for good: reusing it could revive an old id.
@@ -135,11 +137,13 @@ bool Storage::Has(Entity entity, ComponentId id) const {
 void Storage::Move(Entity entity, Archetype& to) {
     Slot& slot = m_slots[static_cast<std::size_t>(entity.Index)];
     Archetype& from = *slot.archetype;
+    m_occupancyVersion += to.Size() == 0;
     const std::uint32_t row = to.AppendFrom(entity, from, slot.row);
     const Entity moved = from.Remove(slot.row);
     if (!moved.IsNull()) {
         m_slots[static_cast<std::size_t>(moved.Index)].row = slot.row;
     }
+    m_occupancyVersion += from.Size() == 0;
     slot.archetype = &to;
     slot.row = row;
 }

@@ -38,6 +38,9 @@ public:
         return slot.archetype != nullptr && slot.version == entity.Version;
     }
     std::size_t EntityCount() const { return m_liveCount; }
+    // Changes whenever an archetype turns empty or gets its first entity, so that a query can
+    // keep its answer to whether it is empty until then.
+    std::uint64_t OccupancyVersion() const { return m_occupancyVersion; }
 
     bool Has(Entity entity, ComponentId id) const;
     // The entity's record of a data component, or nullptr when it has none (or is not live).
@@ -83,6 +86,7 @@ private:
     std::vector<Slot> m_slots;
     std::vector<std::int32_t> m_freeIndices;
     std::size_t m_liveCount = 0;
+    std::uint64_t m_occupancyVersion = 0;
     std::vector<std::unique_ptr<Archetype>> m_archetypes;
     std::map<std::vector<std::uint64_t>, Archetype*> m_archetypeByKey;
     struct SharedType {

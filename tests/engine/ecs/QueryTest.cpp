@@ -92,6 +92,25 @@ TEST_F(QueryFilter, SeesArchetypesMadeAfterItWasBuilt) {
     EXPECT_EQ(Visit(query, names), "BDEF");
 }
 
+TEST_F(QueryFilter, EmptinessFollowsEveryWayAnEntityComesOrGoes) {
+    Query bosses = world.CreateQuery().All<BossTag>();
+    const Entity e = Named("E");
+    const std::vector<std::pair<std::function<void()>, bool>> steps = {
+        {[] {}, false},
+        {[&] { world.Remove<BossTag>(e); }, true},
+        {[&] { world.Add<BossTag>(e); }, false},
+        {[&] { world.SetEnabled(e, false); }, true},
+        {[&] { world.SetEnabled(e, true); }, false},
+        {[&] { world.Destroy(e); }, true},
+        {[&] { world.Create(world.GetArchetype<Speed, BossTag>()); }, false},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].first();
+        EXPECT_EQ(bosses.IsEmpty(), steps[i].second) << "after step " << i;
+        EXPECT_EQ(bosses.IsEmpty(), bosses.Count() == 0) << "after step " << i;
+    }
+}
+
 TEST(QueryOrder, ArchetypeCreationOrderThenRowsAndTheLastRowFillsAGap) {
     World world(1);
     auto& walkers = world.GetArchetype<Position, Health>();

@@ -74,6 +74,9 @@ TEST_F(SharedComponent, QueryCanBeRetargetedFromValueToValue) {
         counts.push_back(query.WithShared(sheet).Count());
     }
     EXPECT_EQ(counts, (std::vector<std::size_t>{1, 2}));
+    EXPECT_FALSE(query.IsEmpty());
+    EXPECT_TRUE(query.WithShared(brute).IsEmpty());
+    EXPECT_FALSE(query.WithShared(walker).IsEmpty());
 }
 
 } // namespace
