@@ -217,21 +217,26 @@ const void* Storage::SharedValueAt(ComponentId id, std::uint32_t index) const {
     return m_shared.at(id).values.at(index).data();
 }
 
-std::vector<std::uint32_t> Storage::SharedValuesInUse(ComponentId id) const {
-    // Asked every frame by the sprite animation: a sorted vector, not a set of nodes.
-    std::vector<std::uint32_t> inUse;
+const std::vector<const void*>& Storage::SharedValuesInUse(ComponentId id) const {
+    // Asked every frame by the sprite animation: sorted indices, not a set of nodes.
+    m_sharedValuesInUse.clear();
     const auto shared = m_shared.find(id);
     if (shared == m_shared.end()) {
-        return inUse;
+        return m_sharedValuesInUse;
     }
+    std::vector<std::uint32_t>& indices = m_sharedIndicesInUse;
+    indices.clear();
     for (const Archetype* archetype : shared->second.archetypes) {
         if (archetype->Size() > 0) {
-            inUse.push_back(static_cast<std::uint32_t>(archetype->SharedValue(id)));
+            indices.push_back(static_cast<std::uint32_t>(archetype->SharedValue(id)));
         }
     }
-    std::sort(inUse.begin(), inUse.end());
-    inUse.erase(std::unique(inUse.begin(), inUse.end()), inUse.end());
-    return inUse;
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    for (const std::uint32_t index : indices) {
+        m_sharedValuesInUse.push_back(shared->second.values[index].data());
+    }
+    return m_sharedValuesInUse;
 }
 
 std::string Storage::Describe(Entity entity) const {

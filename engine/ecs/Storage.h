@@ -61,8 +61,9 @@ public:
     const void* FindShared(Entity entity, ComponentId id) const;
     std::uint32_t InternShared(ComponentId id, const void* value);
     const void* SharedValueAt(ComponentId id, std::uint32_t index) const;
-    // Value indices carried by at least one live entity, ascending (first-seen order).
-    std::vector<std::uint32_t> SharedValuesInUse(ComponentId id) const;
+    // The values carried by at least one live entity, each once, in first-seen order. Main
+    // thread only: the list is kept from call to call and holds until the next one.
+    const std::vector<const void*>& SharedValuesInUse(ComponentId id) const;
 
     void BeginIteration() { m_iterating.fetch_add(1, std::memory_order_relaxed); }
     void EndIteration() { m_iterating.fetch_sub(1, std::memory_order_relaxed); }
@@ -94,6 +95,8 @@ private:
         std::vector<const Archetype*> archetypes;    // every archetype that carries one of them
     };
     std::map<ComponentId, SharedType> m_shared;
+    mutable std::vector<std::uint32_t> m_sharedIndicesInUse;
+    mutable std::vector<const void*> m_sharedValuesInUse;
     std::atomic<int> m_iterating{0};
 };
 

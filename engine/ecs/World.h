@@ -98,14 +98,13 @@ public:
         }
         return Copy<T>(value);
     }
-    // The distinct values of T that live entities carry, in the order they were first used.
+    // Appends the distinct values of T that live entities carry, in the order they were first
+    // used, to a list the caller keeps from frame to frame.
     template <SharedComponent T>
-    std::vector<T> SharedValues() const {
-        std::vector<T> values;
-        for (const std::uint32_t index : m_storage.SharedValuesInUse(SharedComponentIdOf<T>())) {
-            values.push_back(Copy<T>(m_storage.SharedValueAt(SharedComponentIdOf<T>(), index)));
+    void SharedValues(std::vector<T>& values) const {
+        for (const void* value : m_storage.SharedValuesInUse(SharedComponentIdOf<T>())) {
+            values.push_back(Copy<T>(value));
         }
-        return values;
     }
 
     // ---- Switching entities off and on (the Disabled marker).

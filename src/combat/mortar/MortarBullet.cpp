@@ -73,6 +73,8 @@ engine::Task MortarBullet::Fly(float launchSpeed) {
     engine::Transform& transform = GetTransform();
     const glm::vec3 forward = transform.Forward();
     const float yawDegrees = std::atan2(forward.x, forward.z) * kDegreesPerRadian;
+    // The rotation is the yaw of the launch, then the nose's pitch about its own x.
+    const glm::quat yaw = engine::EulerDegrees({0, yawDegrees, 0});
     const float horizontalSpeed = launchSpeed * kCos;
     const float verticalSpeed = launchSpeed * kSin;
     float flightTime = 0;
@@ -86,7 +88,7 @@ engine::Task MortarBullet::Fly(float launchSpeed) {
         transform.SetPosition(position);
         // The nose follows the path; atan2 also holds for a shell launched with no speed at all.
         const float pitch = std::atan2(-kGravity * flightTime + verticalSpeed, horizontalSpeed);
-        transform.SetRotation(engine::EulerDegrees({-pitch * kDegreesPerRadian, yawDegrees, 0}));
+        transform.SetRotation(yaw * glm::angleAxis(glm::radians(-pitch * kDegreesPerRadian), glm::vec3(1, 0, 0)));
         co_await engine::NextFrame();
     }
 }

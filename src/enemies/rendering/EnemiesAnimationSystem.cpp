@@ -34,7 +34,10 @@ void EnemiesAnimationSystem::OnUpdate(engine::ecs::World& world) {
     // Every quad faces the camera: one rotation for the whole crowd, and a translation per enemy.
     const glm::mat4 facingCamera = glm::mat4_cast(CameraRotation());
 
-    for (const SpriteSheetComponent& sheet : world.SharedValues<SpriteSheetComponent>()) {
+    // Emptied before it is filled, so that a sheet refused below leaves nothing behind.
+    m_sheets.clear();
+    world.SharedValues(m_sheets);
+    for (const SpriteSheetComponent& sheet : m_sheets) {
         if (sheet.NumberOfFrames < 1) {
             throw EnemyKindException("A sprite sheet without frames cannot be animated (" +
                                      std::to_string(sheet.NumberOfFrames) + " frames)");

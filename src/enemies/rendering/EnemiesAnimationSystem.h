@@ -1,5 +1,8 @@
 #pragma once
 #include "engine/ecs/System.h"
+#include "src/combat/components/EnemyComponents.h"
+
+#include <vector>
 
 namespace bridgehold {
 
@@ -21,6 +24,8 @@ protected:
 private:
     // The enemies narrowed to one sprite-sheet value at a time.
     engine::ecs::Query* m_enemiesOfSheet = nullptr;
+    // The distinct sprite sheets in use, gathered anew each frame into the same list.
+    std::vector<SpriteSheetComponent> m_sheets;
 };
 
 } // namespace bridgehold
