@@ -51,7 +51,8 @@ void Animator::SetSpeed(float speed) {
 void Animator::Awake() { ApplyCurves(); }
 
 void Animator::Update() {
-    if (!FollowTrigger()) {
+    // Most frames have no trigger set; the transitions are only looked through when one is.
+    if (m_triggers.empty() || !FollowTrigger()) {
         Advance(Time::DeltaTime() * m_speed);
     }
 }
@@ -67,9 +68,6 @@ void Animator::Enter(std::size_t state) {
 // The entered state stands still for this frame, so that its events at time 0 are raised in the
 // frame after the trigger, as every state's are after it is entered.
 bool Animator::FollowTrigger() {
-    if (m_triggers.empty()) {
-        return false;
-    }
     for (const AnimatorTransition& transition : m_controller->Transitions()) {
         if (transition.from != AnimatorController::kAnyState && transition.from != CurrentStateName()) {
             continue;
@@ -85,13 +83,17 @@ bool Animator::FollowTrigger() {
 
 void Animator::Advance(float delta) {
     const AnimationClip& clip = *Current().clip;
-    const float length = clip.Length();
     const float end = m_time + delta;
     if (clip.IsLooping() && clip.Events().empty() && clip.Curves().empty()) {
-        // An idle loop with nothing to raise or move only keeps its time, as the steps below would.
-        m_time = end < length ? end : std::fmod(end, length);
+        // An idle loop with nothing to raise or move only keeps its time, as AdvanceTo would.
+        m_time = end < clip.Length() ? end : std::fmod(end, clip.Length());
         return;
     }
+    AdvanceTo(clip, end);
+}
+
+void Animator::AdvanceTo(const AnimationClip& clip, float end) {
+    const float length = clip.Length();
     if (end < length) {
         if (RaiseEventsUpTo(end)) {
             m_time = end;

@@ -53,6 +53,8 @@ private:
     void Enter(std::size_t state);
     bool FollowTrigger();
     void Advance(float delta);
+    // Moves the playhead of the current clip to `end`, raising events and applying curves.
+    void AdvanceTo(const AnimationClip& clip, float end);
     // Raises the events of this pass up to the time; false if a handler switched state.
     bool RaiseEventsUpTo(float time);
     void ApplyCurves();

@@ -83,7 +83,11 @@ void ParticleEffect::Simulate(float delta) {
         particle.age += delta;
         particle.position += particle.velocity * delta;
     }
-    std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    // Every particle lives the start lifetime and all age by the same steps, so they die in the
+    // order they were emitted: the dead are always the first few.
+    const auto firstAlive = std::find_if(m_particles.begin(), m_particles.end(),
+                                         [](const Particle& particle) { return particle.age < particle.lifetime; });
+    m_particles.erase(m_particles.begin(), firstAlive);
 }
 
 void ParticleEffect::RunEmission(float delta) {
@@ -94,9 +98,12 @@ void ParticleEffect::RunEmission(float delta) {
     // A non-looping cycle emits only for the part of the frame before its end.
     const float emitting = m_settings.looping ? delta : std::min(delta, duration - m_cycleTime);
     m_emissionDebt += static_cast<double>(m_settings.emissionRate) * emitting;
-    const double due = std::floor(m_emissionDebt);
-    m_emissionDebt -= due;
-    Spawn(due);
+    // Most frames owe less than a whole particle: nothing to emit yet.
+    if (m_emissionDebt >= 1) {
+        const double due = std::floor(m_emissionDebt);
+        m_emissionDebt -= due;
+        Spawn(due);
+    }
 
     m_cycleTime += delta;
     if (m_cycleTime < duration) {

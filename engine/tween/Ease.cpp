@@ -2,7 +2,6 @@
 
 #include "engine/tween/TweenError.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -96,12 +95,11 @@ float Curve(Ease ease, float t) {
 } // namespace
 
 float Evaluate(Ease ease, float t) {
-    const float value = Curve(ease, std::clamp(t, 0.0f, 1.0f));
     // The formulas only come close to their end points in floating point; a tween must land
-    // exactly, so the ends are answered directly.
+    // exactly, so the ends (and the progress clamped to them) are answered directly.
     if (t <= 0) return 0;
     if (t >= 1) return 1;
-    return value;
+    return Curve(ease, t);
 }
 
 } // namespace engine

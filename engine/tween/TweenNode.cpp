@@ -2,7 +2,6 @@
 
 #include "engine/tween/TweenError.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -139,11 +138,6 @@ void TweenNode::Rewind() {
     m_loop = 0;
     m_loopTime = 0;
     OnRewind();
-}
-
-float TweenNode::Progress(float loopTime) const {
-    const float length = LoopDuration();
-    return length > 0 ? std::min(loopTime / length, 1.0f) : 1.0f;
 }
 
 void TweenNode::RequireUnstarted(const char* what) const {

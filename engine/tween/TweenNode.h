@@ -2,6 +2,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -74,8 +75,12 @@ protected:
 
     Ease GetEase() const { return m_ease; }
     LoopType GetLoopType() const { return m_loopType; }
-    // The fraction of a pass that loopTime is; a pass of no length is always at its end.
-    float Progress(float loopTime) const;
+    // The fraction of a pass that loopTime is; a pass of no length is always at its end. Kept
+    // inline so that a final kind of tween reads its own length without a virtual call.
+    float Progress(float loopTime) const {
+        const float length = LoopDuration();
+        return length > 0 ? std::min(loopTime / length, 1.0f) : 1.0f;
+    }
 
 private:
     // Options that shape the timeline are fixed once the tween has played or is in a sequence.

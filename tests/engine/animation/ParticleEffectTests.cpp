@@ -93,6 +93,26 @@ TEST_F(ParticleEffectTest, ParticlesStartAtTheEffectAndFlyAlongItsAxes) {
     EXPECT_FLOAT_EQ(particle.age, 0.5f);
 }
 
+TEST_F(ParticleEffectTest, OlderParticlesDieFirstAndTheYoungerLiveOnUnchanged) {
+    ParticleEffect& trail = Make({.emissionRate = 0, .startLifetime = 0.5f});
+    Transform& transform = trail.GetTransform();
+    transform.SetPosition({1, 0, 0});
+    trail.Emit(2);
+    Frames(1, 0.25f);
+    transform.SetPosition({2, 0, 0});
+    trail.Emit(1);
+    Frames(1, 0.25f);
+    ASSERT_EQ(trail.ParticleCount(), 1) << "the two older particles reached their lifetime together";
+    EXPECT_EQ(trail.Particles().front().position.x, 2.0f) << "the survivor is the one emitted last";
+    EXPECT_EQ(trail.Particles().front().age, 0.25f);
+    trail.Emit(1);
+    Frames(1, 0.25f);
+    ASSERT_EQ(trail.ParticleCount(), 1);
+    EXPECT_EQ(trail.Particles().front().age, 0.25f) << "then the next oldest goes, and only it";
+    Frames(1, 0.25f);
+    EXPECT_FALSE(trail.IsAlive());
+}
+
 TEST_F(ParticleEffectTest, PooledEffectPlaysWhenSwitchedOnAndForgetsItsParticlesWhenOff) {
     ParticleEffect& explosion = Make({.emissionRate = 0, .burstCount = 8, .playOnEnable = true});
     EXPECT_EQ(explosion.ParticleCount(), 8);
