@@ -24,7 +24,11 @@ void CommandBuffer::Destroy(Entity entity) { Record(Op::Destroy, 0, entity, null
 
 void CommandBuffer::Record(Op op, ComponentId component, Entity entity, Archetype* archetype,
                            const void* value, std::size_t size) {
-    Segment& segment = (*m_segments)[detail::t_writerSlot];
+    const std::size_t slot = detail::t_writerSlot;
+    Segment& segment = (*m_segments)[slot];
+    if (segment.entries.empty()) {
+        m_filled.Mark(slot);
+    }
     std::uint32_t offset = kNoValue;
     if (value) {
         offset = static_cast<std::uint32_t>(segment.values.size());
@@ -34,14 +38,7 @@ void CommandBuffer::Record(Op op, ComponentId component, Entity entity, Archetyp
     segment.entries.push_back({detail::NextWriteKey(), {op, component, entity, archetype, offset}});
 }
 
-bool CommandBuffer::IsEmpty() const {
-    for (const Segment& segment : *m_segments) {
-        if (!segment.entries.empty()) {
-            return false;
-        }
-    }
-    return true;
-}
+bool CommandBuffer::IsEmpty() const { return m_filled.IsEmpty(); }
 
 void CommandBuffer::Playback(World& world) {
     if (IsEmpty()) {
@@ -49,6 +46,7 @@ void CommandBuffer::Playback(World& world) {
     }
     std::unique_ptr<Segments> segments =
         std::exchange(m_segments, m_spare != nullptr ? std::move(m_spare) : std::make_unique<Segments>());
+    const std::uint64_t filled = m_filled.Take();
     std::vector<Entity> created(static_cast<std::size_t>(m_created.exchange(0)));
     Storage& storage = world.GetStorage();
 
@@ -64,7 +62,7 @@ void CommandBuffer::Playback(World& world) {
         return created[standIn];
     };
 
-    detail::VisitInKeyOrder(*segments, [&](Segment& segment, Entry& entry) {
+    detail::VisitInKeyOrder(*segments, filled, [&](Segment& segment, Entry& entry) {
         const Command& command = entry.command;
         if (command.op == Op::Create) {
             created[static_cast<std::size_t>(-(command.entity.Index + 1))] = storage.Create(
@@ -94,10 +92,10 @@ void CommandBuffer::Playback(World& world) {
             break;
         }
     });
-    for (Segment& segment : *segments) {
+    detail::ForEachFilled(*segments, filled, [](Segment& segment) {
         segment.entries.clear();
         segment.values.clear();
-    }
+    });
     m_spare = std::move(segments);
 }
 

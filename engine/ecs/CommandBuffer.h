@@ -84,6 +84,7 @@ private:
                 const void* value, std::size_t size);
 
     std::unique_ptr<Segments> m_segments;
+    detail::FilledSlots m_filled;
     // The segments of the last playback, emptied but keeping their storage: buffers are played
     // back every frame, and commands recorded during playback need segments of their own.
     std::unique_ptr<Segments> m_spare;

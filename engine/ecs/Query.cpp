@@ -68,17 +68,11 @@ std::size_t Query::Count() const {
     return count;
 }
 
-bool Query::IsEmpty() const {
-    Refresh();
-    // Asked of every system's queries every frame; the answer holds until an archetype turns
-    // empty or gets its first entity.
-    if (m_emptyCheckedAt != m_storage->OccupancyVersion()) {
-        m_wasEmpty = std::none_of(m_matches.begin(), m_matches.end(), [this](const Archetype* archetype) {
-            return archetype->Size() != 0 && HasSharedValues(*archetype);
-        });
-        m_emptyCheckedAt = m_storage->OccupancyVersion();
-    }
-    return m_wasEmpty;
+void Query::RecheckEmpty() const {
+    m_wasEmpty = std::none_of(m_matches.begin(), m_matches.end(), [this](const Archetype* archetype) {
+        return archetype->Size() != 0 && HasSharedValues(*archetype);
+    });
+    m_emptyCheckedAt = m_storage->OccupancyVersion();
 }
 
 } // namespace engine::ecs

@@ -43,6 +43,9 @@ public:
     Query& None() { return AddTypes(m_none, {ComponentIdOf<Ts>()...}); }
     template <Component... Ts>
     Query& Any() { return AddTypes(m_any, {ComponentIdOf<Ts>()...}); }
+    // Entities must carry some value of every shared component Ts.
+    template <SharedComponent... Ts>
+    Query& AllShared() { return AddTypes(m_all, {SharedComponentIdOf<Ts>()...}); }
     // Only entities whose shared component T equals value; replaces an earlier value of T.
     template <SharedComponent T>
     Query& WithShared(const T& value) {
@@ -51,7 +54,15 @@ public:
     }
 
     std::size_t Count() const;
-    bool IsEmpty() const;
+    // Asked of every system's queries every frame, hence inline; the answer holds until an
+    // archetype turns empty or gets its first entity.
+    bool IsEmpty() const {
+        Refresh();
+        if (m_emptyCheckedAt != m_storage->OccupancyVersion()) {
+            RecheckEmpty();
+        }
+        return m_wasEmpty;
+    }
 
     // Visits the matching entities one after another, in enumeration order.
     template <class F>
@@ -65,6 +76,14 @@ public:
     template <class F>
     void ForEachParallel(F&& body) {
         Loop<true>(body, typename detail::LoopSignature<F>::Parameters{});
+    }
+
+    // As ForEachParallel, handing the body first the value of the shared component T that the
+    // visited entity carries, which the query lists with AllShared: one loop over all values
+    // instead of one loop per value.
+    template <SharedComponent T, class F>
+    void ForEachParallelWithShared(F&& body) {
+        LoopWithShared<T>(body, typename detail::LoopSignature<F>::Parameters{});
     }
 
 private:
@@ -105,23 +124,42 @@ private:
         }
     }
     void MatchNewArchetypes() const;
+    void RecheckEmpty() const;
     void RequireListed(const ComponentId* ids, std::size_t count) const;
 
+    // The shared component whose value a loop over shared values hands its body first, read
+    // once per archetype.
+    template <SharedComponent T>
+    struct SharedParameter {
+        ComponentId id;
+    };
+    template <SharedComponent T>
+    const T& ValueIn(SharedParameter<T> shared, const Archetype& archetype) const {
+        const auto index = static_cast<std::uint32_t>(archetype.SharedValue(shared.id));
+        return *static_cast<const T*>(m_storage->SharedValueAt(shared.id, index));
+    }
+
+    template <SharedComponent T, class F, class Value, class... Rest>
+    void LoopWithShared(F& body, detail::TypeList<Value, Rest...>) {
+        static_assert(std::is_same_v<Value, const T&>, "a loop over shared values takes the value first, as const T&");
+        Loop<true>(body, detail::TypeList<Rest...>{}, SharedParameter<T>{SharedComponentIdOf<T>()});
+    }
+
     template <bool Parallel, class F, class First, class... Rest>
-    void Loop(F& body, detail::TypeList<First, Rest...>) {
+    void Loop(F& body, detail::TypeList<First, Rest...>, auto... shared) {
         if constexpr (std::is_same_v<std::remove_cvref_t<First>, Entity>) {
-            Run<Parallel, true, Rest...>(body);
+            Run<Parallel, true, Rest...>(body, shared...);
         } else {
-            Run<Parallel, false, First, Rest...>(body);
+            Run<Parallel, false, First, Rest...>(body, shared...);
         }
     }
     template <bool Parallel, class F>
-    void Loop(F& body, detail::TypeList<>) {
-        Run<Parallel, false>(body);
+    void Loop(F& body, detail::TypeList<>, auto... shared) {
+        Run<Parallel, false>(body, shared...);
     }
 
     template <bool Parallel, bool WithEntity, class... Params, class F>
-    void Run(F& body) {
+    void Run(F& body, auto... shared) {
         static_assert((std::is_lvalue_reference_v<Params> && ...),
                       "loop parameters after the entity must be references to components");
         static_assert((DataComponent<std::remove_cvref_t<Params>> && ...),
@@ -133,6 +171,7 @@ private:
         static char signature;
         if (m_checkedSignature != &signature) {
             RequireListed(ids.data(), ids.size());
+            (RequireListed(&shared.id, 1), ...);
             m_checkedSignature = &signature;
         }
         Refresh();
@@ -140,7 +179,8 @@ private:
         using Rows = std::index_sequence_for<Params...>;
         if constexpr (!Parallel) {
             ForEachMatch(0, [&](const Archetype& archetype, std::uint64_t) {
-                VisitRows<false, WithEntity, Params...>(body, archetype, 0, archetype.Size(), 0, ids, Rows{});
+                VisitRows<false, WithEntity, Params...>(body, archetype, 0, archetype.Size(), 0, ids, Rows{},
+                                                        ValueIn(shared, archetype)...);
             });
         } else {
             const std::size_t rows = Count();
@@ -153,7 +193,8 @@ private:
                     [&](std::size_t) {
                         ForEachMatch(base, [&](const Archetype& archetype, std::uint64_t keyOfRowZero) {
                             VisitRows<true, WithEntity, Params...>(body, archetype, 0, archetype.Size(),
-                                                                   keyOfRowZero, ids, Rows{});
+                                                                   keyOfRowZero, ids, Rows{},
+                                                                   ValueIn(shared, archetype)...);
                         });
                     },
                     0);
@@ -174,7 +215,8 @@ private:
                 [&](std::size_t i) {
                     const Task& task = tasks[i];
                     VisitRows<true, WithEntity, Params...>(body, *task.archetype, task.begin,
-                                                           task.end, task.keyOfRowZero, ids, Rows{});
+                                                           task.end, task.keyOfRowZero, ids, Rows{},
+                                                           ValueIn(shared, *task.archetype)...);
                 },
                 rows / kRowsPerTask);
         }
@@ -195,11 +237,12 @@ private:
         }
     }
 
+    // The shared values, if any, come first in every call of the body.
     template <bool Parallel, bool WithEntity, class... Params, class F, std::size_t... I>
     static void VisitRows(F& body, const Archetype& archetype, std::size_t begin, std::size_t end,
                           std::uint64_t keyOfRowZero,
                           const std::array<ComponentId, sizeof...(Params)>& ids,
-                          std::index_sequence<I...>) {
+                          std::index_sequence<I...>, const auto&... sharedValues) {
         const std::tuple<std::remove_reference_t<Params>*...> columns{
             static_cast<std::remove_reference_t<Params>*>(archetype.Column(ids[I]))...};
         [[maybe_unused]] const Entity* entities = archetype.Entities();
@@ -208,9 +251,9 @@ private:
                 detail::t_loopKey = keyOfRowZero + row;
             }
             if constexpr (WithEntity) {
-                body(entities[row], std::get<I>(columns)[row]...);
+                body(sharedValues..., entities[row], std::get<I>(columns)[row]...);
             } else {
-                body(std::get<I>(columns)[row]...);
+                body(sharedValues..., std::get<I>(columns)[row]...);
             }
         }
     }

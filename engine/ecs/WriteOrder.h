@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -30,31 +31,55 @@ inline std::uint64_t NextWriteKey() {
     return t_inParallelLoop ? t_loopKey : ReserveWriteKeys(1);
 }
 
-// Calls visit(segment, entry) for every entry of every segment in ascending key order. Equal
-// keys come from one entity's visit, so they sit in one segment in the order they were written.
-template <class Segment, class Visit>
-void VisitInKeyOrder(std::array<Segment, kMaxWriters>& segments, Visit&& visit) {
-    std::vector<Segment*> filled;
-    for (Segment& segment : segments) {
-        if (!segment.entries.empty()) {
-            filled.push_back(&segment);
-        }
+// The writer slots whose segments of one buffer hold entries, one bit per slot, so that reading
+// and clearing the buffer pass over those segments alone: most loops run on one thread, and a
+// frame reads and clears dozens of buffers. A thread marks its slot as it writes the first entry
+// into its empty segment, so marks are rare and never fight over the line.
+class FilledSlots {
+public:
+    static_assert(kMaxWriters <= 64, "one bit per writer slot");
+
+    void Mark(std::size_t slot) { m_bits.fetch_or(std::uint64_t{1} << slot, std::memory_order_relaxed); }
+    bool IsEmpty() const { return Bits() == 0; }
+    std::uint64_t Bits() const { return m_bits.load(std::memory_order_relaxed); }
+    // Returns the marks and forgets them, for a buffer whose segments are being emptied.
+    std::uint64_t Take() { return m_bits.exchange(0, std::memory_order_relaxed); }
+
+private:
+    std::atomic<std::uint64_t> m_bits{0};
+};
+
+// Calls visit(segment) for every segment whose slot is set in filled, in slot order.
+template <class Segments, class Visit>
+void ForEachFilled(Segments& segments, std::uint64_t filled, Visit&& visit) {
+    for (; filled != 0; filled &= filled - 1) {
+        visit(segments[static_cast<std::size_t>(std::countr_zero(filled))]);
     }
-    if (filled.size() == 1) {
-        for (auto& entry : filled.front()->entries) {
-            visit(*filled.front(), entry);
+}
+
+// Calls visit(segment, entry) for every entry of the filled segments in ascending key order.
+// Equal keys come from one entity's visit, so they sit in one segment in the order they were
+// written.
+template <class Segment, class Visit>
+void VisitInKeyOrder(std::array<Segment, kMaxWriters>& segments, std::uint64_t filled, Visit&& visit) {
+    if (std::has_single_bit(filled)) {
+        Segment& only = segments[static_cast<std::size_t>(std::countr_zero(filled))];
+        for (auto& entry : only.entries) {
+            visit(only, entry);
         }
         return;
     }
-    std::vector<std::size_t> cursor(filled.size(), 0);
+    std::vector<Segment*> sources;
+    ForEachFilled(segments, filled, [&](Segment& segment) { sources.push_back(&segment); });
+    std::vector<std::size_t> cursor(sources.size(), 0);
     for (;;) {
         Segment* best = nullptr;
         std::size_t bestIndex = 0;
-        for (std::size_t i = 0; i < filled.size(); ++i) {
-            const auto& entries = filled[i]->entries;
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            const auto& entries = sources[i]->entries;
             if (cursor[i] < entries.size() &&
                 (!best || entries[cursor[i]].key < best->entries[cursor[bestIndex]].key)) {
-                best = filled[i];
+                best = sources[i];
                 bestIndex = i;
             }
         }

@@ -21,23 +21,26 @@ public:
     WriteQueue() : m_segments(std::make_unique<std::array<Segment, detail::kMaxWriters>>()) {}
 
     void Enqueue(T value) {
-        (*m_segments)[detail::t_writerSlot].entries.push_back(
-            {detail::NextWriteKey(), std::move(value)});
+        const std::size_t slot = detail::t_writerSlot;
+        Segment& segment = (*m_segments)[slot];
+        if (segment.entries.empty()) {
+            m_filled.Mark(slot);
+        }
+        segment.entries.push_back({detail::NextWriteKey(), std::move(value)});
     }
 
     std::size_t Size() const {
         std::size_t size = 0;
-        for (const Segment& segment : *m_segments) {
-            size += segment.entries.size();
-        }
+        detail::ForEachFilled(*m_segments, m_filled.Bits(),
+                              [&](const Segment& segment) { size += segment.entries.size(); });
         return size;
     }
-    bool IsEmpty() const { return Size() == 0; }
+    bool IsEmpty() const { return m_filled.IsEmpty(); }
 
     // Calls visit(value) for every element in order and empties the queue.
     template <class Visit>
     void Drain(Visit&& visit) {
-        detail::VisitInKeyOrder(*m_segments,
+        detail::VisitInKeyOrder(*m_segments, m_filled.Bits(),
                                 [&](Segment&, Entry& entry) { visit(std::move(entry.value)); });
         Clear();
     }
@@ -50,9 +53,7 @@ public:
     }
 
     void Clear() {
-        for (Segment& segment : *m_segments) {
-            segment.entries.clear();
-        }
+        detail::ForEachFilled(*m_segments, m_filled.Take(), [](Segment& segment) { segment.entries.clear(); });
     }
 
 private:
@@ -66,6 +67,7 @@ private:
     };
 
     std::unique_ptr<std::array<Segment, detail::kMaxWriters>> m_segments;
+    detail::FilledSlots m_filled;
 };
 
 } // namespace engine::ecs

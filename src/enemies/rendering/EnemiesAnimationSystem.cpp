@@ -24,45 +24,40 @@ glm::quat CameraRotation() {
 } // namespace
 
 void EnemiesAnimationSystem::OnCreate(engine::ecs::World& world) {
-    // Decides whether the system runs; the narrowed query only ever sees one kind.
-    AddQuery(world.CreateQuery().All<RenderComponent, SpeedComponent, Position>());
-    m_enemiesOfSheet = &AddQuery(world.CreateQuery().All<RenderComponent, SpeedComponent, Position>());
+    m_enemies = &AddQuery(
+        world.CreateQuery().All<RenderComponent, SpeedComponent, Position>().AllShared<SpriteSheetComponent>());
 }
 
-void EnemiesAnimationSystem::OnUpdate(engine::ecs::World& world) {
+void EnemiesAnimationSystem::OnUpdate(engine::ecs::World&) {
     const float dt = engine::Time::DeltaTime();
     // Every quad faces the camera: one rotation for the whole crowd, and a translation per enemy.
     const glm::mat4 facingCamera = glm::mat4_cast(CameraRotation());
 
-    // Emptied before it is filled, so that a sheet refused below leaves nothing behind.
-    m_sheets.clear();
-    world.SharedValues(m_sheets);
-    for (const SpriteSheetComponent& sheet : m_sheets) {
-        if (sheet.NumberOfFrames < 1) {
-            throw EnemyKindException("A sprite sheet without frames cannot be animated (" +
-                                     std::to_string(sheet.NumberOfFrames) + " frames)");
-        }
-        const float uvWidth = 1.0f / static_cast<float>(sheet.NumberOfFrames);
-        m_enemiesOfSheet->WithShared(sheet).ForEachParallel(
-            [&](RenderComponent& render, const SpeedComponent& speed, const Position& position) {
-                render.Timer -= dt;
-                if (render.Timer >= 0) {
-                    return;
-                }
-                const bool attacking = render.CurrentMode != 0;
-                render.Uv = {uvWidth, UvHeight, uvWidth * static_cast<float>(render.CurrentFrame),
-                             attacking ? 0.0f : UvHeight};
-                render.Matrix = facingCamera;
-                render.Matrix[3] = glm::vec4(position.Value + sheet.Shift, 1.0f);
-                render.CurrentFrame = (render.CurrentFrame + 1) % sheet.NumberOfFrames;
-                render.Timer = (attacking ? sheet.AnimationTimerRatios.y : sheet.AnimationTimerRatios.x) / speed.Value;
-                // An attack always plays from its first frame: the attack systems switch the row
-                // only when a cycle starts again.
-                if (render.CurrentFrame == 0) {
-                    render.CurrentMode = 0;
-                }
-            });
-    }
+    m_enemies->ForEachParallelWithShared<SpriteSheetComponent>(
+        [&](const SpriteSheetComponent& sheet, RenderComponent& render, const SpeedComponent& speed,
+            const Position& position) {
+            if (sheet.NumberOfFrames < 1) {
+                throw EnemyKindException("A sprite sheet without frames cannot be animated (" +
+                                         std::to_string(sheet.NumberOfFrames) + " frames)");
+            }
+            render.Timer -= dt;
+            if (render.Timer >= 0) {
+                return;
+            }
+            const bool attacking = render.CurrentMode != 0;
+            const float uvWidth = 1.0f / static_cast<float>(sheet.NumberOfFrames);
+            render.Uv = {uvWidth, UvHeight, uvWidth * static_cast<float>(render.CurrentFrame),
+                         attacking ? 0.0f : UvHeight};
+            render.Matrix = facingCamera;
+            render.Matrix[3] = glm::vec4(position.Value + sheet.Shift, 1.0f);
+            render.CurrentFrame = (render.CurrentFrame + 1) % sheet.NumberOfFrames;
+            render.Timer = (attacking ? sheet.AnimationTimerRatios.y : sheet.AnimationTimerRatios.x) / speed.Value;
+            // An attack always plays from its first frame: the attack systems switch the row
+            // only when a cycle starts again.
+            if (render.CurrentFrame == 0) {
+                render.CurrentMode = 0;
+            }
+        });
 }
 
 } // namespace bridgehold

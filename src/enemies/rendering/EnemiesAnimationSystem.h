@@ -1,8 +1,5 @@
 #pragma once
 #include "engine/ecs/System.h"
-#include "src/combat/components/EnemyComponents.h"
-
-#include <vector>
 
 namespace bridgehold {
 
@@ -10,8 +7,8 @@ namespace bridgehold {
 // while attacking, faster for faster enemies. The window and the camera-facing transform are
 // written only when the frame advances, so drawing copies them as they are.
 //
-// One parallel loop per sprite-sheet value; each enemy's record is written by its own iteration
-// only, so any number of workers gives the same result.
+// One parallel loop over every enemy, each with its own kind's sheet; each enemy's record is
+// written by its own iteration only, so any number of workers gives the same result.
 class EnemiesAnimationSystem final : public engine::ecs::System {
 public:
     // Each animation row is half of the sheet's height.
@@ -22,10 +19,7 @@ protected:
     void OnUpdate(engine::ecs::World& world) override;
 
 private:
-    // The enemies narrowed to one sprite-sheet value at a time.
-    engine::ecs::Query* m_enemiesOfSheet = nullptr;
-    // The distinct sprite sheets in use, gathered anew each frame into the same list.
-    std::vector<SpriteSheetComponent> m_sheets;
+    engine::ecs::Query* m_enemies = nullptr;
 };
 
 } // namespace bridgehold

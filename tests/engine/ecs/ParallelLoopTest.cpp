@@ -119,6 +119,37 @@ TEST(ParallelLoop, QueueDrainKeepsMainThreadWritesAroundLoops) {
     EXPECT_TRUE(queue.IsEmpty());
 }
 
+TEST(ParallelLoop, QueueAndBufferFilledByWorkersHoldOnlyLaterWritesOnceEmptied) {
+    World world(4);
+    Populate(world);
+    Query query = world.CreateQuery().All<Health>();
+    WriteQueue<int> queue;
+    CommandBuffer buffer;
+    query.ForEachParallel([&](Entity e, const Health& h) {
+        queue.Enqueue(h.Value);
+        buffer.Add<MarkedTag>(e);
+    });
+    EXPECT_EQ(queue.Size(), 9000U);
+    EXPECT_EQ(queue.Drain().size(), 9000U);
+    EXPECT_TRUE(queue.IsEmpty());
+    buffer.Playback(world);
+    EXPECT_TRUE(buffer.IsEmpty());
+    EXPECT_EQ(world.CreateQuery().All<MarkedTag>().Count(), 9000U);
+
+    // Refilled from the calling thread alone, and once more by the workers after a clear.
+    queue.Enqueue(-1);
+    buffer.Add<MarkedTag>(world.Create());
+    EXPECT_EQ(queue.Size(), 1U);
+    EXPECT_EQ(queue.Drain(), (std::vector<int>{-1}));
+    buffer.Playback(world);
+    EXPECT_EQ(world.CreateQuery().All<MarkedTag>().Count(), 9001U);
+    query.ForEachParallel([&](const Health& h) { queue.Enqueue(h.Value); });
+    queue.Clear();
+    EXPECT_TRUE(queue.IsEmpty());
+    queue.Enqueue(-2);
+    EXPECT_EQ(queue.Drain(), (std::vector<int>{-2}));
+}
+
 TEST(ParallelLoop, FailureOfTheEarliestEntityIsReported) {
     World world(4);
     Populate(world);

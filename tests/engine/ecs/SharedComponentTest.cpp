@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ecs/World.h"
+#include "engine/ecs/WriteQueue.h"
 #include "tests/engine/ecs/TestComponents.h"
 
 namespace ecs_test {
@@ -9,6 +12,7 @@ namespace {
 using engine::ecs::Entity;
 using engine::ecs::World;
 using engine::ecs::WorldError;
+using engine::ecs::WriteQueue;
 
 class SharedComponent : public ::testing::Test {
 protected:
@@ -83,6 +87,46 @@ TEST_F(SharedComponent, QueryCanBeRetargetedFromValueToValue) {
     EXPECT_FALSE(query.IsEmpty());
     EXPECT_TRUE(query.WithShared(brute).IsEmpty());
     EXPECT_FALSE(query.WithShared(walker).IsEmpty());
+}
+
+TEST(SharedComponentLoop, HandsEveryEntityItsOwnValueInEnumerationOrder) {
+    const std::vector<SpriteSheet> sheets = {{8, 0.5f}, {4, 1.0f}, {6, 0.0f}};
+    // A few rows stay on the calling thread; thousands are shared out among the workers.
+    for (const int entities : {40, 6000}) {
+        for (const std::size_t workers : {1U, 4U}) {
+            World world(workers);
+            auto& plain = world.GetArchetype<Position, Health>();
+            auto& boss = world.GetArchetype<Position, Health, BossTag>();
+            for (int i = 0; i < entities; ++i) {
+                const Entity e = world.Create(i % 4 == 0 ? boss : plain);
+                if (i % 5 != 4) {  // every fifth has no sheet and is left out
+                    world.SetShared(e, sheets[static_cast<std::size_t>(i) % sheets.size()]);
+                }
+            }
+            auto query = world.CreateQuery().All<Health>().AllShared<SpriteSheet>();
+            std::vector<Entity> expectedOrder;
+            query.ForEach([&](Entity e) { expectedOrder.push_back(e); });
+            ASSERT_EQ(expectedOrder.size(), static_cast<std::size_t>(entities - entities / 5));
+
+            WriteQueue<Entity> visited;
+            query.ForEachParallelWithShared<SpriteSheet>([&](const SpriteSheet& sheet, Entity e, Health& health) {
+                health.Value = sheet.Frames;
+                visited.Enqueue(e);
+            });
+            EXPECT_EQ(visited.Drain(), expectedOrder) << entities << " entities, " << workers << " workers";
+            for (const Entity e : expectedOrder) {
+                ASSERT_EQ(world.Get<Health>(e).Value, world.GetShared<SpriteSheet>(e).Frames);
+            }
+        }
+    }
+}
+
+TEST(SharedComponentLoop, QueryMustListTheSharedComponent) {
+    World world(1);
+    const Entity e = world.Create(world.GetArchetype<Health>());
+    world.SetShared(e, SpriteSheet{8, 0.5f});
+    auto unlisted = world.CreateQuery().All<Health>();
+    EXPECT_THROW(unlisted.ForEachParallelWithShared<SpriteSheet>([](const SpriteSheet&, Health&) {}), WorldError);
 }
 
 } // namespace
