@@ -7,6 +7,14 @@
 #include <stdexcept>
 
 namespace engine {
+namespace {
+
+const Transform* ParentOf(const Transform& transform) {
+    const SceneObject* parent = transform.Parent();
+    return parent != nullptr ? &parent->GetTransform() : nullptr;
+}
+
+} // namespace
 
 glm::quat EulerDegrees(const glm::vec3& degrees) {
     const glm::vec3 r = glm::radians(degrees);
@@ -109,11 +117,9 @@ void Transform::SetPosition(const glm::vec3& position) {
     SetLocalPosition(m_parent != nullptr ? m_parent->GetTransform().InverseTransformPoint(position) : position);
 }
 
-glm::quat Transform::Rotation() const {
-    if (!m_rotationKnown) {
-        m_worldRotation = m_parent != nullptr ? m_parent->GetTransform().Rotation() * m_localRotation : m_localRotation;
-        m_rotationKnown = true;
-    }
+glm::quat Transform::KeepRotation() const {
+    m_worldRotation = m_parent != nullptr ? m_parent->GetTransform().Rotation() * m_localRotation : m_localRotation;
+    m_rotationKnown = true;
     return m_worldRotation;
 }
 
@@ -129,8 +135,11 @@ glm::vec3 Transform::LossyScale() const {
 // result as the composed matrices, without building and inverting a 4 x 4 matrix per level.
 // Entities do the heavy work, but a frame still asks scene objects for hundreds of positions.
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    const glm::vec3 inParent = m_localPosition + m_localRotation * (m_localScale * local);
-    return m_parent != nullptr ? m_parent->GetTransform().TransformPoint(inParent) : inParent;
+    glm::vec3 point = local;
+    for (const Transform* level = this; level != nullptr; level = ParentOf(*level)) {
+        point = level->m_localPosition + level->m_localRotation * (level->m_localScale * point);
+    }
+    return point;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {

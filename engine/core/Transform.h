@@ -49,7 +49,7 @@ public:
 
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& position);
-    glm::quat Rotation() const;
+    glm::quat Rotation() const { return m_rotationKnown ? m_worldRotation : KeepRotation(); }
     void SetRotation(const glm::quat& rotation);
     glm::vec3 LossyScale() const;
 
@@ -75,6 +75,8 @@ private:
         }
     }
     void ForgetWorldBelow();
+    // Works the world rotation out from the parent's, which it keeps on the way, and keeps it.
+    glm::quat KeepRotation() const;
 
     SceneObject& m_owner;
     SceneObject* m_parent = nullptr;

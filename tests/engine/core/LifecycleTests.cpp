@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -277,6 +278,37 @@ TEST_F(LifecycleTest, KeptWorldMatricesFollowEveryMoveAbove) {
         EXPECT_NEAR(origin.x, expected.x, 1e-5) << what;
         EXPECT_NEAR(origin.y, expected.y, 1e-5) << what;
         EXPECT_NEAR(origin.z, expected.z, 1e-5) << what;
+    }
+}
+
+TEST_F(LifecycleTest, KeptRotationsFollowEveryTurn) {
+    SceneObject& root = CreateObject("root");
+    SceneObject& parent = CreateObject("parent", &root);
+    SceneObject& child = CreateObject("child", &parent);
+    SceneObject& other = CreateObject("other");
+    other.GetTransform().SetLocalEulerAngles({0, -45, 0});
+    parent.GetTransform().SetLocalPosition({1, 0, 2});
+    child.GetTransform().SetLocalPosition({0, 3, 0});
+    const glm::quat goal = EulerDegrees({10, 30, 0});
+    const glm::vec3 point{1, 2, 3};
+    const std::vector<std::pair<std::string, std::function<void()>>> turns = {
+        {"root turned", [&] { root.GetTransform().SetLocalEulerAngles({0, 90, 0}); }},
+        {"parent turned", [&] { parent.GetTransform().SetLocalEulerAngles({30, 0, 0}); }},
+        {"parent's world rotation set", [&] { parent.GetTransform().SetRotation(EulerDegrees({0, 0, 60})); }},
+        {"child turned", [&] { child.GetTransform().SetLocalEulerAngles({0, 0, 45}); }},
+        {"child reparented", [&] { child.GetTransform().SetParent(&other, false); }},
+    };
+    for (const auto& [what, turn] : turns) {
+        // Keeps the world rotations on the way up.
+        child.GetTransform().SetRotation(goal);
+        (void)child.GetTransform().InverseTransformPoint(point);
+        turn();
+        const glm::vec3 there = child.GetTransform().TransformPoint(child.GetTransform().InverseTransformPoint(point));
+        EXPECT_NEAR(there.x, point.x, 1e-5) << what;
+        EXPECT_NEAR(there.y, point.y, 1e-5) << what;
+        EXPECT_NEAR(there.z, point.z, 1e-5) << what;
+        child.GetTransform().SetRotation(goal);
+        EXPECT_NEAR(std::abs(glm::dot(child.GetTransform().Rotation(), goal)), 1, 1e-6) << what;
     }
 }
 
