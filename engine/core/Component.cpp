@@ -15,11 +15,10 @@ void Component::SetEnabled(bool enabled) {
     Engine::Current().RefreshEnabled(*this);
 }
 
-bool Component::IsActiveAndEnabled() const { return m_enabledState; }
-
 void Component::Wake() {
     if (m_asleep) {
         m_asleep = false;
+        RefreshRunning();
         Engine::Current().OnWoken(*this);
     }
 }

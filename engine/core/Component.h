@@ -33,7 +33,7 @@ public:
     Transform& GetTransform() const;
     bool Enabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return m_enabledState; }
     bool IsDestroyed() const { return m_destroyed; }
 
     // Starts a frame task owned by this component: it stops when the component is destroyed.
@@ -50,7 +50,10 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-    void Sleep() { m_asleep = true; }
+    void Sleep() {
+        m_asleep = true;
+        RefreshRunning();
+    }
     void Wake();
 
 private:
@@ -58,6 +61,9 @@ private:
     friend class SceneObject;
 
     enum UnusedHook : unsigned char { kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4 };
+
+    // Called after every change of m_started, m_enabledState, m_destroyed or m_asleep.
+    void RefreshRunning() { m_running = m_started && m_enabledState && !m_destroyed && !m_asleep; }
 
     SceneObject* m_object = nullptr;
     // The per-frame hooks found not overridden, and the engine's hook lists this component is
@@ -73,6 +79,9 @@ private:
     bool m_asleep = false;
     bool m_started = false;
     bool m_destroyed = false;
+    // Started, enabled, neither destroyed nor asleep: its per-frame hooks are called. Kept in one
+    // flag, as the hook loops ask it twice for every call.
+    bool m_running = false;
 };
 
 // A Ref to a component, from the component itself.

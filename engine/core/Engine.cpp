@@ -133,6 +133,7 @@ void Engine::RefreshEnabled(Component& component) {
         return;
     }
     component.m_enabledState = shouldRun;
+    component.RefreshRunning();
     if (shouldRun) {
         if (component.m_started) {
             m_newlyRunning.push_back(&component);
@@ -191,6 +192,7 @@ void Engine::RunPendingStarts() {
         component->m_startQueued = false;
         if (component->m_enabledState && !component->m_started && !component->m_destroyed) {
             component->m_started = true;
+            component->RefreshRunning();
             m_newlyRunning.push_back(component);
             Call(*component, &Component::Start, "Start");
         }
@@ -232,6 +234,7 @@ void Engine::TearDownDestroyed() {
         auto addDying = [&dying](Component* component) {
             if (!component->m_destroyed) {
                 component->m_destroyed = true;
+                component->RefreshRunning();
                 dying.push_back(component);
             }
         };
@@ -288,9 +291,7 @@ void Engine::TearDownDestroyed() {
 
 // ---- the frame -----------------------------------------------------------------------------
 
-bool Engine::IsRunning(const Component& component) {
-    return component.m_started && component.m_enabledState && !component.m_destroyed && !component.m_asleep;
-}
+bool Engine::IsRunning(const Component& component) { return component.m_running; }
 
 void Engine::OnWoken(Component& component) { m_newlyRunning.push_back(&component); }
 
@@ -318,17 +319,22 @@ void Engine::ListNewlyRunning() {
 void Engine::CallOnRunning(FrameHook& hook) {
     // Components that start or are enabled again during the pass join from the next pass.
     ListNewlyRunning();
+    // A hook never changes the lists (only ListNewlyRunning and the teardown do), so the hook's
+    // fields and the list's length are read once, not again after every call.
     std::vector<Component*>& users = hook.users;
+    const auto method = hook.hook;
+    const unsigned char unusedBit = hook.unusedBit;
+    const std::size_t count = users.size();
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < users.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         Component* component = users[i];
         if (IsRunning(*component)) {
-            Call(*component, hook.hook, hook.name);
+            Call(*component, method, hook.name);
         }
-        if (IsRunning(*component) && (component->m_unusedHooks & hook.unusedBit) == 0) {
+        if (IsRunning(*component) && (component->m_unusedHooks & unusedBit) == 0) {
             users[kept++] = component;
         } else {
-            component->m_listedHooks &= static_cast<unsigned char>(~hook.unusedBit);
+            component->m_listedHooks &= static_cast<unsigned char>(~unusedBit);
         }
     }
     users.resize(kept);

@@ -11,17 +11,8 @@ CombatWorld::CombatWorld() = default;
 
 CombatWorld::~CombatWorld() = default;
 
-engine::ecs::World& CombatWorld::Get() {
-    const CombatWorld* self = Live();
-    if (self == nullptr || self->m_world == nullptr) {
-        throw CombatWorldMissingException("There is no combat world: no gameplay scene is open");
-    }
-    return *self->m_world;
-}
-
-bool CombatWorld::Exists() {
-    const CombatWorld* self = Live();
-    return self != nullptr && self->m_world != nullptr;
+void CombatWorld::ThrowMissing() {
+    throw CombatWorldMissingException("There is no combat world: no gameplay scene is open");
 }
 
 void CombatWorld::OnAwake() {

@@ -19,15 +19,28 @@ public:
     CombatWorld();
     ~CombatWorld() override;
 
+    // The world, or null when there is none: one look for callers that test and then use it.
+    // Inline, as towers and their effects reach the world several times a frame each.
+    static engine::ecs::World* Find() {
+        const CombatWorld* self = Live();
+        return self != nullptr ? self->m_world.get() : nullptr;
+    }
     // CombatWorldMissingException when there is none.
-    static engine::ecs::World& Get();
-    static bool Exists();
+    static engine::ecs::World& Get() {
+        if (engine::ecs::World* world = Find()) {
+            return *world;
+        }
+        ThrowMissing();
+    }
+    static bool Exists() { return Find() != nullptr; }
 
 protected:
     void OnAwake() override;
     void OnFinalize() override;
 
 private:
+    [[noreturn, gnu::cold]] static void ThrowMissing();
+
     std::unique_ptr<engine::ecs::World> m_world;
 };
 

@@ -60,15 +60,17 @@ void TowerHealthView::Update() {
     }
     const Tower* tower = m_tower.Get();
     if (tower != nullptr && tower->IsInitialized()) {
-        RefreshHealthView();
+        ShowHealthOf(*tower);
     }
 }
 
 void TowerHealthView::RefreshHealthView() {
     if (const Tower* tower = m_tower.Get()) {
-        Show(IconForHealth(tower->GetCurrentHealthPercent()));
+        ShowHealthOf(*tower);
     }
 }
+
+void TowerHealthView::ShowHealthOf(const Tower& tower) { Show(IconForHealth(tower.GetCurrentHealthPercent())); }
 
 void TowerHealthView::DissolveIcon() {
     if (engine::SceneObject* icon = m_icon.Get()) {

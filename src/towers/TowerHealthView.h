@@ -38,6 +38,7 @@ protected:
     void Update() override;
 
 private:
+    void ShowHealthOf(const Tower& tower);
     void Show(IconType iconType);
 
     engine::Ref<engine::SceneObject> m_icon;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine::testing {
@@ -225,6 +226,44 @@ TEST_F(LifecycleTest, AComponentEnabledDuringUpdateJoinsFromTheNextHook) {
     g_calls.clear();
     Frames(1, 0.0f);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"enabler.Update", "r.OnEnable", "r.LateUpdate"}));
+}
+
+// Stops its partner from its own Update, the way it is given.
+class Stopper : public Component {
+public:
+    Component* partner = nullptr;
+    std::function<void(Component&, bool)> setRunning;
+
+protected:
+    void Update() override { setRunning(*partner, false); }
+};
+
+TEST_F(LifecycleTest, AComponentStoppedByAnEarlierOneMissesTheRestOfTheFrameUntilItRunsAgain) {
+    const std::vector<std::pair<std::string, std::function<void(Component&, bool)>>> ways{
+        {"disabling it", [](Component& component, bool run) { component.SetEnabled(run); }},
+        {"deactivating its object", [](Component& component, bool run) { component.Object().SetActive(run); }},
+    };
+    for (const auto& [way, setRunning] : ways) {
+        SCOPED_TRACE(way);
+        auto& stopper = CreateObject("stopper").AddComponent<Stopper>();
+        auto& recorder = CreateObject("stopped").AddComponent<Recorder>();
+        stopper.partner = &recorder;
+        stopper.setRunning = setRunning;
+        Frames(1, 0.0f);
+        EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.Update"), 0);
+        EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.LateUpdate"), 0);
+
+        stopper.SetEnabled(false);
+        g_calls.clear();
+        setRunning(recorder, true);
+        Frames(1, 0.0f);
+        EXPECT_EQ(g_calls, (std::vector<std::string>{"r.OnEnable", "r.Update", "r.LateUpdate"}));
+
+        Destroy(stopper.Object());
+        Destroy(recorder.Object());
+        Frames(1, 0.0f);
+        g_calls.clear();
+    }
 }
 
 // Sleeps after every Update it gets.
