@@ -21,6 +21,12 @@ glm::quat CameraRotation() {
     return camera != nullptr ? camera->GetTransform().Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
 
+// Out of the loop's way: every enemy's visit checks its sheet.
+[[noreturn, gnu::cold]] void RefuseSheetWithoutFrames(const SpriteSheetComponent& sheet) {
+    throw EnemyKindException("A sprite sheet without frames cannot be animated (" +
+                             std::to_string(sheet.NumberOfFrames) + " frames)");
+}
+
 } // namespace
 
 void EnemiesAnimationSystem::OnCreate(engine::ecs::World& world) {
@@ -37,8 +43,7 @@ void EnemiesAnimationSystem::OnUpdate(engine::ecs::World&) {
         [&](const SpriteSheetComponent& sheet, RenderComponent& render, const SpeedComponent& speed,
             const Position& position) {
             if (sheet.NumberOfFrames < 1) {
-                throw EnemyKindException("A sprite sheet without frames cannot be animated (" +
-                                         std::to_string(sheet.NumberOfFrames) + " frames)");
+                RefuseSheetWithoutFrames(sheet);
             }
             render.Timer -= dt;
             if (render.Timer >= 0) {
