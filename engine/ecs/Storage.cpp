@@ -42,11 +42,6 @@ Archetype& Storage::FindOrCreate(std::vector<ComponentId> types,
     m_archetypes.push_back(std::make_unique<Archetype>(std::move(types), std::move(values), order));
     Archetype& created = *m_archetypes.back();
     m_archetypeByKey.emplace(std::move(key), &created);
-    for (const ComponentId id : created.Types()) {
-        if (GetComponentInfo(id).shared) {
-            m_shared[id].archetypes.push_back(&created);
-        }
-    }
     return created;
 }
 
@@ -201,7 +196,7 @@ const void* Storage::FindShared(Entity entity, ComponentId id) const {
 
 std::uint32_t Storage::InternShared(ComponentId id, const void* value) {
     const ComponentInfo& info = GetComponentInfo(id);
-    auto& values = m_shared[id].values;
+    auto& values = m_sharedValues[id];
     // Distinct values are few (one per kind of thing), so a linear search is enough.
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (info.equals(value, values[i].data())) {
@@ -214,29 +209,20 @@ std::uint32_t Storage::InternShared(ComponentId id, const void* value) {
 }
 
 const void* Storage::SharedValueAt(ComponentId id, std::uint32_t index) const {
-    return m_shared.at(id).values.at(index).data();
+    return m_sharedValues.at(id).at(index).data();
 }
 
-const std::vector<const void*>& Storage::SharedValuesInUse(ComponentId id) const {
-    // Asked every frame by the sprite animation: sorted indices, not a set of nodes.
-    m_sharedValuesInUse.clear();
-    const auto shared = m_shared.find(id);
-    if (shared == m_shared.end()) {
-        return m_sharedValuesInUse;
-    }
-    std::vector<std::uint32_t>& indices = m_sharedIndicesInUse;
-    indices.clear();
-    for (const Archetype* archetype : shared->second.archetypes) {
-        if (archetype->Size() > 0) {
-            indices.push_back(static_cast<std::uint32_t>(archetype->SharedValue(id)));
+std::vector<std::uint32_t> Storage::SharedValuesInUse(ComponentId id) const {
+    std::vector<std::uint32_t> inUse;
+    for (const auto& archetype : m_archetypes) {
+        if (const std::int64_t value = archetype->SharedValue(id);
+            value >= 0 && archetype->Size() > 0) {
+            inUse.push_back(static_cast<std::uint32_t>(value));
         }
     }
-    std::sort(indices.begin(), indices.end());
-    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-    for (const std::uint32_t index : indices) {
-        m_sharedValuesInUse.push_back(shared->second.values[index].data());
-    }
-    return m_sharedValuesInUse;
+    std::sort(inUse.begin(), inUse.end());
+    inUse.erase(std::unique(inUse.begin(), inUse.end()), inUse.end());
+    return inUse;
 }
 
 std::string Storage::Describe(Entity entity) const {

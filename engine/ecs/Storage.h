@@ -61,9 +61,8 @@ public:
     const void* FindShared(Entity entity, ComponentId id) const;
     std::uint32_t InternShared(ComponentId id, const void* value);
     const void* SharedValueAt(ComponentId id, std::uint32_t index) const;
-    // The values carried by at least one live entity, each once, in first-seen order. Main
-    // thread only: the list is kept from call to call and holds until the next one.
-    const std::vector<const void*>& SharedValuesInUse(ComponentId id) const;
+    // Value indices carried by at least one live entity, ascending (first-seen order).
+    std::vector<std::uint32_t> SharedValuesInUse(ComponentId id) const;
 
     void BeginIteration() { m_iterating.fetch_add(1, std::memory_order_relaxed); }
     void EndIteration() { m_iterating.fetch_sub(1, std::memory_order_relaxed); }
@@ -90,13 +89,8 @@ private:
     std::uint64_t m_occupancyVersion = 0;
     std::vector<std::unique_ptr<Archetype>> m_archetypes;
     std::map<std::vector<std::uint64_t>, Archetype*> m_archetypeByKey;
-    struct SharedType {
-        std::vector<std::vector<std::byte>> values;  // distinct values as raw bytes, in first-seen order
-        std::vector<const Archetype*> archetypes;    // every archetype that carries one of them
-    };
-    std::map<ComponentId, SharedType> m_shared;
-    mutable std::vector<std::uint32_t> m_sharedIndicesInUse;
-    mutable std::vector<const void*> m_sharedValuesInUse;
+    // Per shared component id: its distinct values as raw bytes, in first-seen order.
+    std::map<ComponentId, std::vector<std::vector<std::byte>>> m_sharedValues;
     std::atomic<int> m_iterating{0};
 };
 

@@ -98,13 +98,14 @@ public:
         }
         return Copy<T>(value);
     }
-    // Appends the distinct values of T that live entities carry, in the order they were first
-    // used, to a list the caller keeps from frame to frame.
+    // The distinct values of T that live entities carry, in the order they were first used.
     template <SharedComponent T>
-    void SharedValues(std::vector<T>& values) const {
-        for (const void* value : m_storage.SharedValuesInUse(SharedComponentIdOf<T>())) {
-            values.push_back(Copy<T>(value));
+    std::vector<T> SharedValues() const {
+        std::vector<T> values;
+        for (const std::uint32_t index : m_storage.SharedValuesInUse(SharedComponentIdOf<T>())) {
+            values.push_back(Copy<T>(m_storage.SharedValueAt(SharedComponentIdOf<T>(), index)));
         }
+        return values;
     }
 
     // ---- Switching entities off and on (the Disabled marker).

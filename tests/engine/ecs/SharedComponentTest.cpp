@@ -29,12 +29,6 @@ protected:
         return found;
     }
 
-    std::vector<SpriteSheet> SheetsInUse() const {
-        std::vector<SpriteSheet> sheets;
-        world.SharedValues(sheets);
-        return sheets;
-    }
-
     World world{1};
     const SpriteSheet walker{8, 0.5f};
     const SpriteSheet flyer{4, 1.0f};
@@ -45,17 +39,17 @@ TEST_F(SharedComponent, ListsTheDistinctValuesInUseInFirstUseOrder) {
     const Entity a = Enemy(flyer);
     Enemy(walker);
     Enemy(flyer);
-    EXPECT_EQ(SheetsInUse(), (std::vector<SpriteSheet>{flyer, walker}));
+    EXPECT_EQ(world.SharedValues<SpriteSheet>(), (std::vector<SpriteSheet>{flyer, walker}));
 
     world.Destroy(a);
-    EXPECT_EQ(SheetsInUse(), (std::vector<SpriteSheet>{flyer, walker}));
+    EXPECT_EQ(world.SharedValues<SpriteSheet>(), (std::vector<SpriteSheet>{flyer, walker}));
 }
 
 TEST_F(SharedComponent, ValueThatNoEntityCarriesIsNotListed) {
     const Entity a = Enemy(flyer);
     Enemy(walker);
     world.SetShared(a, brute);
-    EXPECT_EQ(SheetsInUse(), (std::vector<SpriteSheet>{walker, brute}));
+    EXPECT_EQ(world.SharedValues<SpriteSheet>(), (std::vector<SpriteSheet>{walker, brute}));
     EXPECT_EQ(world.GetShared<SpriteSheet>(a), brute);
 }
 
@@ -80,7 +74,7 @@ TEST_F(SharedComponent, QueryCanBeRetargetedFromValueToValue) {
     Enemy(flyer);
     auto query = world.CreateQuery().All<Position>();
     std::vector<std::size_t> counts;
-    for (const SpriteSheet& sheet : SheetsInUse()) {
+    for (const SpriteSheet& sheet : world.SharedValues<SpriteSheet>()) {
         counts.push_back(query.WithShared(sheet).Count());
     }
     EXPECT_EQ(counts, (std::vector<std::size_t>{1, 2}));
