@@ -9,6 +9,7 @@
 #include "scenes/EnemiesBuilder.h"
 #include "scenes/GameFlowBuilder.h"
 #include "scenes/GridBuilder.h"
+#include "scenes/SceneLayers.h"
 #include "scenes/SurroundingsBuilder.h"
 #include "scenes/UiBuild.h"
 #include "scenes/templates/MortarBulletTemplates.h"
@@ -18,6 +19,7 @@
 #include "src/combat/targeting/TargetingManager.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/foundation/currency/ResourceView.h"
+#include "src/interaction/InputManager.h"
 #include "src/enemies/deaths/EnemiesDeathQueue.h"
 #include "src/towers/TowerImportManager.h"
 #include "src/towers/TowerManager.h"
@@ -37,6 +39,7 @@ void BuildManagers() {
     engine::CreateObject("TowerImportManager", &managers).AddComponent<TowerImportManager>();
     engine::CreateObject("TowerManager", &managers).AddComponent<TowerManager>().SetTowerTemplates(TowerTemplateNames());
     engine::CreateObject("DamageQueue", &managers).AddComponent<DamageQueue>();
+    engine::CreateObject("InputManager", &managers).AddComponent<InputManager>().SetTowerLayerMask(1u << TowerLayer);
     engine::CreateObject("TargetingManager", &managers).AddComponent<TargetingManager>();
     engine::CreateObject("EnemiesDeathQueue", &managers).AddComponent<EnemiesDeathQueue>();
     engine::CreateObject("WavesManager", &managers).AddComponent<WavesManager>();

@@ -5,12 +5,16 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiHitTest.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace bridgehold {
 namespace {
@@ -55,6 +59,41 @@ void Press(const std::string& name) {
     throw CommandError("press: button '" + name + (shown ? "' is not interactable" : "' is hidden"));
 }
 
+// The first label shown on the button or inside it: what a player reads on it.
+nlohmann::ordered_json Label(const engine::SceneObject& object) {
+    for (const engine::Text* text : object.GetComponentsInChildren<engine::Text>()) {
+        if (text->Enabled()) {
+            return text->GetText();
+        }
+    }
+    return nullptr;
+}
+
+bool OnScreen(const engine::UiRect& rect) {
+    const glm::vec2 screen = engine::Screen::Size();
+    return rect.max.x > 0 && rect.max.y > 0 && rect.min.x < screen.x && rect.min.y < screen.y &&
+           rect.Size().x > 0 && rect.Size().y > 0;
+}
+
+nlohmann::ordered_json Buttons() {
+    nlohmann::ordered_json buttons = nlohmann::ordered_json::array();
+    for (const engine::RectTransform* rect : engine::UiDrawOrder()) {
+        const engine::SceneObject& object = rect->Object();
+        const engine::Button* button = object.GetComponent<engine::Button>();
+        const std::optional<engine::UiRect> screen = rect->ScreenRect();
+        if (button == nullptr || !button->IsInteractable() || !screen || !OnScreen(*screen)) {
+            continue;
+        }
+        const glm::vec2 centre = screen->Center();
+        const glm::vec2 size = screen->Size();
+        buttons.push_back({{"name", object.Name()},
+                           {"centre", {centre.x, centre.y}},
+                           {"size", {size.x, size.y}},
+                           {"label", Label(object)}});
+    }
+    return buttons;
+}
+
 } // namespace
 
 void RegisterInputCommands(HeadlessSession& session) {
@@ -76,6 +115,7 @@ void RegisterInputCommands(HeadlessSession& session) {
         input->Down(point);
         input->Up(point);
     });
+    session.Register("buttons", 0, [](const Arguments&, nlohmann::ordered_json& reply) { reply["buttons"] = Buttons(); });
     session.Register("press", 1, [](const Arguments& args, nlohmann::ordered_json&) { Press(args[0]); });
 }
 

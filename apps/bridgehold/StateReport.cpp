@@ -2,7 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/core/LogicalScreen.h"
 #include "engine/ecs/World.h"
+#include "engine/render/Camera.h"
 #include "src/combat/CombatWorld.h"
 #include "src/combat/components/CombatComponents.h"
 #include "src/combat/components/EnemyComponents.h"
@@ -34,6 +36,18 @@ Json DescribeTower(const Tower& tower) {
                 {"maxHp", tower.GetMaxHealth()}};
 }
 
+// Where the main camera shows a point now, in logical-screen pixels; null when it is not on screen.
+Json ScreenPoint(const glm::vec3& world) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr) {
+        return nullptr;
+    }
+    const glm::vec3 screen = camera->WorldToScreenPoint(world);
+    const bool onScreen = screen.z > camera->NearClipPlane() && screen.x >= 0 && screen.y >= 0 &&
+                          screen.x <= engine::LogicalScreen::kWidth && screen.y <= engine::LogicalScreen::kHeight;
+    return onScreen ? Json{screen.x, screen.y} : Json();
+}
+
 // Every cell of the scene in cell-index order; a cell the grid has not set up yet counts as locked.
 std::vector<const GridCell*> SceneCells() {
     std::vector<const GridCell*> cells;
@@ -58,7 +72,8 @@ void ReportGrid(Json& state) {
         cells.push_back(Json{{"index", cell->Index()},
                              {"level", std::max(cell->Level(), GridCell::LockedCode)},
                              {"effectiveness", cell->Effectiveness()},
-                             {"tower", tower != nullptr ? DescribeTower(*tower) : Json()}});
+                             {"tower", tower != nullptr ? DescribeTower(*tower) : Json()},
+                             {"screen", ScreenPoint(cell->GetTransform().Position())}});
     }
     state["cells"] = std::move(cells);
 
@@ -71,6 +86,7 @@ void ReportGrid(Json& state) {
                 entry["x"] = position.x;
                 entry["y"] = position.y;
                 entry["z"] = position.z;
+                entry["screen"] = ScreenPoint(position);
                 offGrid.push_back(std::move(entry));
             }
         }

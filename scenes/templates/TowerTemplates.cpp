@@ -2,6 +2,7 @@
 
 #include "assets/GeneratedArt.h"
 #include "scenes/SceneParts.h"
+#include "scenes/SceneLayers.h"
 #include "scenes/templates/MortarBulletTemplates.h"
 
 #include "engine/animation/AnimationClip.h"
@@ -262,6 +263,7 @@ void BuildTower(engine::SceneObject& root, TowerType type, int id) {
     dissolve->Properties().SetFloat("_Progress", 1);
     tower.SetDissolveMaterial(std::move(dissolve));
 
+    root.SetLayer(TowerLayer);
     auto& collider = root.AddComponent<engine::BoxCollider>();
     collider.SetSize({1.2f * look.size, built.height, 1.2f * look.size});
     collider.SetCenter({0, built.height / 2, 0});

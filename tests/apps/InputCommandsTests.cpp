@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -25,7 +26,9 @@ protected:
         canvas.AddComponent<engine::RectTransform>();
         canvas.AddComponent<engine::Canvas>();
 
-        AddButton("Play", canvas, {200, 200});
+        engine::SceneObject& label = engine::CreateObject("Label", &AddButton("Play", canvas, {200, 200}).Object());
+        label.AddComponent<engine::RectTransform>();
+        label.AddComponent<engine::Text>().SetText("PLAY");
         AddButton("Locked", canvas, {600, 200}).SetInteractable(false);
         engine::SceneObject& closedPanel = engine::CreateObject("ClosedPanel", &canvas);
         closedPanel.AddComponent<engine::RectTransform>();
@@ -34,6 +37,7 @@ protected:
         // Two copies of one template: the hidden one must not stand in the way of the shown one.
         AddButton("Collect", closedPanel, {600, 600});
         AddButton("Collect", canvas, {600, 1000});
+        AddButton("OffScreen", canvas, {-200, 1000});
     }
 
     engine::Button& AddButton(const std::string& name, engine::SceneObject& parent, glm::vec2 centre) {
@@ -77,6 +81,15 @@ TEST_F(InputCommandsTest, PressClicksOnlyAButtonThatCanBeUsed) {
         }
     }
     EXPECT_EQ(clicks, (std::map<std::string, int>{{"Play", 1}, {"Collect", 1}}));
+}
+
+TEST_F(InputCommandsTest, ButtonsListsWhatAFingerCouldPressInDrawingOrder) {
+    const auto reply = Reply("buttons");
+    const nlohmann::json expected = {
+        {{"name", "Play"}, {"centre", {200, 200}}, {"size", {200, 100}}, {"label", "PLAY"}},
+        {{"name", "Collect"}, {"centre", {600, 1000}}, {"size", {200, 100}}, {"label", nullptr}},
+    };
+    EXPECT_EQ(reply, nlohmann::json({{"ok", true}, {"buttons", expected}}));
 }
 
 TEST_F(InputCommandsTest, FingerCommandsWorkTheUiOnTheLogicalScreen) {

@@ -1,5 +1,6 @@
 #include "Bridgehold.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -11,6 +12,28 @@ std::filesystem::path FreshDataDir(const std::string& name) {
     const auto folder = std::filesystem::temp_directory_path() / ("bridgehold-scenario-" + name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
+    return folder;
+}
+
+std::filesystem::path SavedGrid(const std::string& name, const std::vector<int>& towersOnGrid) {
+    constexpr std::size_t kCells = 20;
+    std::vector<int> towers(kCells, -1);
+    std::vector<float> healths(kCells, 0);
+    for (std::size_t cell = 0; cell < std::min(kCells, towersOnGrid.size()); ++cell) {
+        towers[cell] = towersOnGrid[cell];
+        healths[cell] = towers[cell] >= 0 ? 1.0f : 0.0f;
+    }
+    const nlohmann::json save = {{"Version", "1.0.0"},
+                                 {"Gold", 500},
+                                 {"Premium", 10},
+                                 {"WaveNumber", 0},
+                                 {"GridLevels", std::vector<int>(kCells, 1)},
+                                 {"TowersOnGrid", towers},
+                                 {"TowersHealth", healths},
+                                 {"TutorialStep", 3},
+                                 {"isTutorialCompleted", true}};
+    const auto folder = FreshDataDir(name);
+    std::ofstream(folder / "data.json") << save.dump();
     return folder;
 }
 

@@ -19,4 +19,8 @@ RunResult RunBridgehold(const std::string& script, const std::vector<std::string
 
 std::filesystem::path FreshDataDir(const std::string& name);
 
+// A fresh data folder holding a save of wave 0 with 500 gold, every cell unlocked and, on cell i,
+// the tower of id towersOnGrid[i] at full health (-1: an empty cell; missing entries are empty).
+std::filesystem::path SavedGrid(const std::string& name, const std::vector<int>& towersOnGrid);
+
 } // namespace bridgehold::scenarios

@@ -9,6 +9,7 @@
 #include "src/combat/targeting/AutoTargetingSystem.h"
 #include "src/combat/targeting/ManualTargetingSystem.h"
 #include "src/foundation/utilities/BlockAccessManager.h"
+#include "src/interaction/InputManager.h"
 
 #include <glm/common.hpp>
 
@@ -28,8 +29,18 @@ bool AnyFingerDown() { return engine::Input::HasCurrent() && !engine::Input::Cur
 } // namespace
 
 engine::Task TargetingManager::OnStart() {
+    if (InputManager* input = InputManager::Live()) {
+        m_input = engine::RefTo(*input);
+        m_inputSubscription = input->ManualTargetingEnabled.Subscribe([this] { EnableManualTargeting(); });
+    }
     DisableManualTargeting();
     co_await engine::NextFrame();
+}
+
+void TargetingManager::OnFinalize() {
+    if (InputManager* input = m_input.Get()) {
+        input->ManualTargetingEnabled.Unsubscribe(m_inputSubscription);
+    }
 }
 
 void TargetingManager::EnableManualTargeting() {

@@ -3,11 +3,15 @@
 #include "engine/core/Task.h"
 #include "src/foundation/lifecycle/SceneSingleton.h"
 
+#include <cstdint>
+
 namespace engine {
 class SceneObject;
 }
 
 namespace bridgehold {
+
+class InputManager;
 
 // Swaps automatic targeting for the player's aim while a finger holds the battlefield, and shows
 // the crosshair on the enemy the towers were handed.
@@ -27,6 +31,7 @@ public:
 
 protected:
     engine::Task OnStart() override;
+    void OnFinalize() override;
 
 private:
     // Runs every frame while aiming, until no finger touches the screen or aiming is blocked.
@@ -36,6 +41,8 @@ private:
     engine::Ref<engine::SceneObject> m_crosshair;
     bool m_manualTargeting = false;
     engine::TaskHandle m_aiming;
+    engine::Ref<InputManager> m_input;
+    std::uint64_t m_inputSubscription = 0;
 };
 
 } // namespace bridgehold

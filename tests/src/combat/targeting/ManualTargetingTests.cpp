@@ -2,7 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/render/Camera.h"
-#include "src/combat/targeting/TargetableArea.h"
+#include "src/interaction/TargetableArea.h"
 #include "tests/src/combat/targeting/CombatFixture.h"
 
 #include <gtest/gtest.h>

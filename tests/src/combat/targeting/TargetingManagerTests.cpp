@@ -10,9 +10,10 @@
 #include "src/combat/components/TowerEntityComponents.h"
 #include "src/combat/targeting/AutoTargetingSystem.h"
 #include "src/combat/targeting/ManualTargetingSystem.h"
-#include "src/combat/targeting/TargetableArea.h"
+#include "src/interaction/TargetableArea.h"
 #include "src/combat/targeting/TargetingManager.h"
 #include "src/foundation/utilities/BlockAccessManager.h"
+#include "src/interaction/InputManager.h"
 #include "tests/engine/core/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ namespace {
 using engine::ecs::Entity;
 
 // The game's combat world with both targeting systems in its attack group, a camera over a
-// targetable area around the origin, one idle tower and one enemy.
+// targetable area around the origin, the input manager, one idle tower and one enemy.
 class TargetingManagerTest : public engine::testing::EngineTest {
 protected:
     TargetingManagerTest() {
@@ -47,6 +48,7 @@ protected:
         area.SetLayer(TargetableAreaLayer);
         area.AddComponent<engine::PlaneCollider>().SetSize({40, 40});
 
+        m_engine.CreateObject("Input").AddComponent<InputManager>();
         m_crosshair = &m_engine.CreateObject("Crosshair");
         m_manager = &m_engine.CreateObject("Targeting").AddComponent<TargetingManager>();
         m_manager->SetCrosshair(m_crosshair->GetRef());
@@ -60,6 +62,11 @@ protected:
         Frames(2);
     }
     ~TargetingManagerTest() override { BlockAccessManager::ResetForTests(); }
+
+    Entity Target(Entity tower) const {
+        const auto* target = CombatWorld::Get().TryGet<HasTargetComponent>(tower);
+        return target != nullptr ? target->Target : Entity::Null();
+    }
 
     static bool ManualOn() { return CombatWorld::Get().GetSystem<ManualTargetingSystem>().Enabled(); }
     static bool AutoOn() { return CombatWorld::Get().GetSystem<AutoTargetingSystem>().Enabled(); }
@@ -107,6 +114,32 @@ TEST_F(TargetingManagerTest, BlockedAimingEndsManualTargetingAtOnce) {
     EXPECT_FALSE(m_manager->IsManualTargeting());
     EXPECT_TRUE(AutoOn());
     EXPECT_FALSE(ManualOn());
+}
+
+TEST_F(TargetingManagerTest, AFingerHeldOnTheBridgeAimsTheTowersAtTheEnemyNearestIt) {
+    engine::ecs::World& world = CombatWorld::Get();
+    const Entity tower = world.Create();
+    world.Add(tower, TargetPositionComponent{});
+    world.Add(tower, AttackRangeComponent{10});
+    world.Add(tower, Position{{0, 0, 0}});
+    const Entity farEnemy = world.Create();
+    world.Add(farEnemy, EnemyEntity{0});
+    world.Add(farEnemy, HealthComponent{10});
+    world.Add(farEnemy, Position{{-12, 0, -15}});
+    Frames(2);
+    ASSERT_EQ(Target(tower), m_enemy) << "on its own the tower takes the enemy nearest it";
+
+    const glm::vec2 finger = engine::Camera::Main()->WorldToScreenPoint({-11, 0, -14});
+    m_input.Down(finger);
+    Frames(2);
+    EXPECT_TRUE(m_manager->IsManualTargeting());
+    EXPECT_EQ(Target(tower), farEnemy) << "the finger's choice, out of the tower's range";
+    EXPECT_EQ(Target(m_tower), farEnemy);
+
+    m_input.Up(finger);
+    Frames(2);
+    EXPECT_FALSE(m_manager->IsManualTargeting());
+    EXPECT_EQ(Target(tower), m_enemy);
 }
 
 } // namespace

@@ -1,0 +1,83 @@
+#include "src/interaction/InputManager.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "src/foundation/utilities/BlockAccessManager.h"
+#include "src/interaction/TargetableArea.h"
+
+namespace bridgehold {
+namespace {
+
+// What the finger points at on the battlefield, through the main camera.
+std::optional<engine::RaycastHit> CastFinger(const engine::Finger& finger) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr) {
+        return std::nullopt;
+    }
+    return engine::Physics::Raycast(camera->ScreenPointToRay(finger.screenPosition));
+}
+
+} // namespace
+
+engine::Task InputManager::OnStart() {
+    if (engine::Input::HasCurrent()) {
+        m_input = &engine::Input::Current();
+        m_downSubscription = m_input->OnFingerDown().Subscribe([this](const engine::Finger& finger) { OnFingerDown(finger); });
+        m_upSubscription = m_input->OnFingerUp().Subscribe([this](const engine::Finger& finger) { OnFingerUp(finger); });
+    }
+    co_await engine::NextFrame();
+}
+
+void InputManager::OnFinalize() {
+    if (m_input != nullptr && engine::Input::HasCurrent() && &engine::Input::Current() == m_input) {
+        m_input->OnFingerDown().Unsubscribe(m_downSubscription);
+        m_input->OnFingerUp().Unsubscribe(m_upSubscription);
+    }
+    m_input = nullptr;
+}
+
+void InputManager::EnableRepairMode() {
+    m_isRepairMode = true;
+    RepairModeEnabled.Invoke(true);
+}
+
+void InputManager::DisableRepairMode() {
+    m_isRepairMode = false;
+    RepairModeEnabled.Invoke(false);
+}
+
+void InputManager::Follow(const engine::Finger& finger, InputAction action) {
+    m_currentfinger = finger.index;
+    m_currentInputAction = action;
+}
+
+void InputManager::OnFingerDown(const engine::Finger& finger) {
+    if (finger.startedOverUi || m_isRepairMode || m_isUpgradeMode) {
+        return;
+    }
+    const std::optional<engine::RaycastHit> hit = CastFinger(finger);
+    const engine::SceneObject* object = hit ? hit->Object() : nullptr;
+    if (object == nullptr) {
+        return;
+    }
+    const BlockAccessManager& access = BlockAccessManager::Instance();
+    if ((m_towerLayerMask >> object->Layer() & 1u) != 0 && m_currentInputAction == InputAction::None &&
+        access.CanDragTowers()) {
+        Follow(finger, InputAction::TowerDrag);
+    } else if (object->CompareTag(TargetableAreaTag) && access.CanAim()) {
+        // A second finger may start aiming while another one drags; it is then the one followed.
+        Follow(finger, InputAction::ManualTargeting);
+        ManualTargetingEnabled.Invoke();
+    }
+}
+
+void InputManager::OnFingerUp(const engine::Finger& finger) {
+    if (m_currentfinger == finger.index) {
+        m_currentfinger.reset();
+        m_currentInputAction = InputAction::None;
+    }
+}
+
+} // namespace bridgehold

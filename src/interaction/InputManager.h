@@ -1,0 +1,64 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "engine/core/Task.h"
+#include "src/foundation/lifecycle/SceneSingleton.h"
+#include "src/interaction/InputAction.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace engine {
+class Input;
+struct Finger;
+} // namespace engine
+
+namespace bridgehold {
+
+// Turns touches on the battlefield into game actions: a finger going down on a tower picks it up,
+// one going down on the targetable area starts manual aiming. It also holds the two interaction
+// modes, repair and grid upgrade, in which no finger picks a tower up or starts aiming.
+// A finger over the interface belongs to the interface and never reaches the battlefield.
+class InputManager : public SceneSingleton<InputManager> {
+public:
+    static constexpr std::string_view QteDroneTag = "Drone";
+
+    // Raised with true when repair mode is switched on, with false when it is switched off.
+    engine::Event<bool> RepairModeEnabled;
+    // A finger started manual aiming.
+    engine::Event<> ManualTargetingEnabled;
+
+    // Scene set-up: the layers tower colliders lie on.
+    void SetTowerLayerMask(std::uint32_t mask) { m_towerLayerMask = mask; }
+
+    void EnableRepairMode();
+    void DisableRepairMode();
+    void EnableUpgradeMode() { m_isUpgradeMode = true; }
+    void DisableUpgradeMode() { m_isUpgradeMode = false; }
+    bool IsInRepairMode() const { return m_isRepairMode; }
+    bool IsInUpgradeMode() const { return m_isUpgradeMode; }
+
+    InputAction CurrentInputAction() const { return m_currentInputAction; }
+
+protected:
+    engine::Task OnStart() override;
+    void OnFinalize() override;
+
+private:
+    void OnFingerDown(const engine::Finger& finger);
+    void OnFingerUp(const engine::Finger& finger);
+    void Follow(const engine::Finger& finger, InputAction action);
+
+    std::uint32_t m_towerLayerMask = 0;
+    InputAction m_currentInputAction = InputAction::None;
+    std::optional<int> m_currentfinger;
+    bool m_isRepairMode = false;
+    bool m_isUpgradeMode = false;
+
+    // The touch input subscribed to, to leave it again only if it is still there.
+    engine::Input* m_input = nullptr;
+    std::uint64_t m_downSubscription = 0;
+    std::uint64_t m_upSubscription = 0;
+};
+
+} // namespace bridgehold
