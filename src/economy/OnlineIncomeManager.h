@@ -32,7 +32,8 @@ public:
 
     // Scene set-up: the label refreshed after every recalculation.
     void SetDpsView(engine::Ref<DPSView> dpsView) { m_dpsView = std::move(dpsView); }
-    DPSView* GetDpsView() const { return m_dpsView.Get(); }
+    // Refreshes the label, if the scene has one.
+    void RefreshDpsView() const;
 
 protected:
     void OnAwake() override;
@@ -41,7 +42,6 @@ protected:
 
 private:
     void CalculateEnemiesHpToGold(int level);
-    void RefreshDpsView() const;
 
     std::map<int, double> m_enemiesGoldValue;
     Gold m_goldPerSecond;

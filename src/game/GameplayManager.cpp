@@ -6,7 +6,6 @@
 #include "engine/ecs/World.h"
 #include "src/combat/CombatWorld.h"
 #include "src/combat/components/EnemyComponents.h"
-#include "src/economy/DPSView.h"
 #include "src/economy/OnlineIncomeManager.h"
 #include "src/enemies/EnemiesController.h"
 #include "src/enemies/QuadrantGrid.h"
@@ -74,9 +73,7 @@ engine::Task GameplayManager::OnStart() {
     m_hasSaveAccess = true;
     ListenToTheGame();
     LoadOnGameStart();
-    if (DPSView* dpsView = OnlineIncomeManager::Instance()->GetDpsView()) {
-        dpsView->UpdateDPSView();
-    }
+    OnlineIncomeManager::Instance()->RefreshDpsView();
 }
 
 // The grid, the enemies and the waves sit below the game and tell it what happens through their

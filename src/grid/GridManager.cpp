@@ -5,6 +5,7 @@
 #include "src/grid/GridCell.h"
 #include "src/grid/GridExceptions.h"
 #include "src/towers/Tower.h"
+#include "src/waves/WavesManager.h"
 
 #include <algorithm>
 #include <glm/common.hpp>
@@ -238,6 +239,10 @@ void GridManager::OnTowerDestory(const Tower& tower, bool isOnGrid) {
     const auto holder = std::find_if(cells.rbegin(), cells.rend(), [&tower](const GridCell* cell) { return cell->Tower() == &tower; });
     if (holder != cells.rend()) {
         (*holder)->PickUpObject();
+    }
+    // The trickle between waves must not keep the pace of a defence that is gone.
+    if (WavesManager* waves = WavesManager::Instance()) {
+        waves->UpdateDataAboutGrid();
     }
     if (isOnGrid) {
         OnTowerDestroyedOnGrid.Invoke();

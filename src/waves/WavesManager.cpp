@@ -1,5 +1,6 @@
 #include "src/waves/WavesManager.h"
 
+#include "src/economy/OnlineIncomeManager.h"
 #include "src/enemies/EnemiesController.h"
 #include "src/enemies/EnemiesShuffle.h"
 #include "src/foundation/content/ContentExceptions.h"
@@ -45,7 +46,7 @@ void WavesManager::TutorialStartWave() {
 }
 
 // A wave that has just ended still has its statistics reset coming a frame later; a wave
-// started before that would lose its count of living enemies to it and never be won.
+// started before that would lose its health statistics to it.
 void WavesManager::ThrowIfCannotRun() const {
     if (m_waveIsOngoing || !m_statisticsReset.IsDone() || !m_wavesSpawner) {
         throw WaveCannotBeRunnedNow();
@@ -113,14 +114,16 @@ void WavesManager::LoadWaveData(int waveNumber) {
     }
 }
 
+// The wave-start save hangs on OnWaveStart, so it is raised once the wave's kinds are unlocked:
+// a game restarted from that save keeps the trickle of those kinds between waves.
 void WavesManager::RunWave(const Wave& wave) {
     m_waveIsOngoing = true;
-    OnWaveStart.Invoke();
     m_currentWaveEnemiesHealthSum = static_cast<std::int64_t>(wave.GetHpSum()) + HealthOfKilledEnemies;
     m_wavesSpawner->Run(wave);
     for (const EnemiesGroup& group : wave.EnemiesGroups) {
         EnemiesShuffle::Instance().Unlock(group.Id);
     }
+    OnWaveStart.Invoke();
 }
 
 // Enemies spawned between waves that still live when a wave starts are in the count, so the
@@ -144,15 +147,21 @@ void WavesManager::EndOfVictoriedWave() {
 }
 
 void WavesManager::OnEndOfAnyWave() {
+    if (OnlineIncomeManager* income = OnlineIncomeManager::Instance()) {
+        income->RefreshDpsView();
+    }
     m_waveIsOngoing = false;
     m_statisticsReset = StartTask(ResetStatisticsAfterFrame());
 }
 
+// The count of living enemies is not reset with the statistics: it is exact at every frame's end
+// (every death is counted when it is reported), and a zero written a frame after the wave would
+// erase the enemies spawned between waves in that frame, so a later wave could be won with one
+// of them still on the bridge.
 engine::Task WavesManager::ResetStatisticsAfterFrame() {
     co_await engine::NextFrame();
     HealthOfKilledEnemies = 0;
     m_currentWaveEnemiesHealthSum = 0;
-    m_enemiesCounter.SetZero();
     OnWaveEnd.Invoke();
 }
 

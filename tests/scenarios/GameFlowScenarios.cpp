@@ -126,6 +126,56 @@ TEST(GameFlowScenario, ALostWaveBringsTheTowersBackFromTheSavePointAndKeepsTheGo
     EXPECT_EQ(run.replies[9]["state"]["gold"], lost["gold"]) << "the gold earned in the lost wave stays";
 }
 
+// Enemies of the trickle that live on into a wave count towards it. Two waves, the trickle between
+// them, and every frame of the second wave on several seeds: the wave's count is the number of
+// living enemies, so the wave is won only with the bridge empty.
+TEST(GameFlowScenario, TheWaveCountsTheLivingEnemiesInEveryFrame) {
+    constexpr int kFramesOfTheSecondWave = 3600;
+    for (const int seed : {1, 2, 3, 4}) {
+        const auto folder = SavedGame("CountsTheLiving" + std::to_string(seed), kTurretLevel5, 2, 1.0f, 0);
+        std::string script = "until-loaded\npress NextWaveButton\nseconds 60\npress NextWaveButton\n";
+        for (int frame = 0; frame < kFramesOfTheSecondWave; ++frame) {
+            script += "frames 1\nstate\n";
+        }
+        const RunResult run = RunBridgehold(script, {"--seed", std::to_string(seed)}, folder);
+        ASSERT_EQ(run.exitCode, 0) << "seed " << seed;
+        ASSERT_EQ(run.replies.size(), 4u + 2 * kFramesOfTheSecondWave) << "seed " << seed;
+        ASSERT_EQ(run.replies[3]["ok"], true) << "the first wave was won, seed " << seed;
+
+        std::vector<std::string> miscounted;
+        const Json* won = nullptr;
+        for (std::size_t reply = 5; reply < run.replies.size() && won == nullptr; reply += 2) {
+            const Json& state = run.replies[reply]["state"];
+            if (state["wave"]["enemiesAlive"] != state["enemies"]) {
+                miscounted.push_back(state["frame"].dump() + ": " + state["wave"]["enemiesAlive"].dump() +
+                                     " counted, " + state["enemies"].dump() + " living");
+            }
+            won = state["wave"]["number"] == 2 ? &state : nullptr;
+        }
+        EXPECT_TRUE(miscounted.empty()) << "seed " << seed << ": " << miscounted.size()
+                                        << " frames miscounted, the first at frame " << miscounted.front();
+        ASSERT_NE(won, nullptr) << "the second wave is won, seed " << seed;
+        EXPECT_EQ((*won)["enemies"], 0) << "seed " << seed;
+    }
+}
+
+// The save at a wave's start holds the kinds the wave unlocked, so a game restarted from it keeps
+// the trickle of those kinds coming between waves.
+TEST(GameFlowScenario, TheWaveStartSaveHoldsTheKindsTheWaveUnlocked) {
+    const auto folder = SavedGame("WaveStartSave", kTurretLevel5, 2, 1.0f, 0);
+    const RunResult first = RunBridgehold("until-loaded\npress NextWaveButton\nframes 1\n", {"--strict"}, folder);
+    ASSERT_EQ(first.exitCode, 0);
+    const Json save = Json::parse(std::ifstream(folder / "data.json"), nullptr, false);
+    EXPECT_EQ(save["WaveIsOngoing"], true);
+    EXPECT_EQ(save["UnlockedEnemies"], Json::array({0})) << "wave 0 brings level-0 enemies";
+
+    const RunResult restarted = RunBridgehold("until-loaded\nseconds 10\nstate\n", {"--strict"}, folder);
+    ASSERT_EQ(restarted.replies.size(), 3u);
+    const Json& state = restarted.replies[2]["state"];
+    EXPECT_EQ(state["wave"]["running"], false);
+    EXPECT_GT(state["enemies"].get<int>(), 0) << "the trickle comes between waves";
+}
+
 TEST(GameFlowScenario, WithoutADefenceNoWaveStartsAndTheButtonStays) {
     const auto folder = SavedGame("NoDefence", kTurretLevel0, 0, 1.0f, 0);
     const RunResult run = RunBridgehold(

@@ -2,7 +2,9 @@
 
 #include "engine/ecs/World.h"
 #include "src/combat/components/EnemyComponents.h"
+#include "src/enemies/KillAllSystem.h"
 #include "src/enemies/deaths/EnemiesDeathQueue.h"
+#include "src/waves/WavesManager.h"
 
 namespace bridgehold {
 
@@ -19,13 +21,21 @@ void EnemiesDeadSystem::OnUpdate(engine::ecs::World& world) {
                 nextFrame.Destroy(entity);
             }
         });
-    if (!EnemiesDeathQueue::Initialized()) {
-        // The enemies still go; only their effects and pay are lost with the missing queue.
-        m_deaths.Clear();
-        return;
-    }
-    std::queue<EnemyDeathQueueElement>& queue = EnemiesDeathQueue::Instance()->DeathQueue();
-    m_deaths.Drain([&](EnemyDeathQueueElement&& death) { queue.push(death); });
+    // Deaths are counted off the wave here, in the pass that killed the enemies, so the count of
+    // living enemies is right at the end of every frame; the death queue only spreads their
+    // effects and pay. A kill-all counted its deaths when it struck.
+    WavesManager* waves = WavesManager::Instance();
+    // Without the queue the enemies still go; only their effects and pay are lost.
+    EnemiesDeathQueue* queue = EnemiesDeathQueue::Live();
+    m_deaths.Drain([&](EnemyDeathQueueElement&& death) {
+        const bool killedByKillAll = death.Health.Value == KillAllSystem::KillAllCode;
+        if (queue != nullptr) {
+            queue->DeathQueue().push(death);
+        }
+        if (waves != nullptr && !killedByKillAll) {
+            waves->DecreaseNumberOfEnemies();
+        }
+    });
 }
 
 } // namespace bridgehold

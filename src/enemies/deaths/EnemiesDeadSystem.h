@@ -5,9 +5,9 @@
 
 namespace bridgehold {
 
-// Runs last in the frame: every enemy at 0 health or less, unless invincible, is handed to the
-// death queue in this frame and removed at the start of the next frame's simulation pass, before
-// any other system, so each death is reported exactly once.
+// Runs last in the frame: every enemy at 0 health or less, unless invincible, is counted off the
+// wave and handed to the death queue in this frame, and removed at the start of the next frame's
+// simulation pass, before any other system, so each death is reported exactly once.
 class EnemiesDeadSystem final : public engine::ecs::System {
 protected:
     void OnCreate(engine::ecs::World& world) override;

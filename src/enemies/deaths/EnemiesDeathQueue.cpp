@@ -30,9 +30,6 @@ void EnemiesDeathQueue::HandleEnemyDeath(const EnemyDeathQueueElement& element) 
         QuadrantGrid::Instance()->Remove(element.Position.Value);
     }
     WavesManager* waves = WavesManager::Instance();
-    if (waves != nullptr) {
-        waves->DecreaseNumberOfEnemies();
-    }
     if (EnemiesExplosions && OnEnemyDeathExplosion.Count() > 0) {
         OnEnemyDeathExplosion.Invoke(element.Position, element.Level);
     }

@@ -181,5 +181,17 @@ TEST_F(BetweenWavesTest, AnnouncedGridChangesCountFromTheNextSpawn) {
     EXPECT_NEAR(StepsToNextSpawn(spawner, living), 38, 1);
 }
 
+TEST_F(BetweenWavesTest, ATowerDestroyedOnTheGridTakesItsPaceWithIt) {
+    WavesManager& waves = StartedWavesManager();
+    Turret& turret = TurretAt(0, 0, 10, 1, 100);  // a level-0 enemy every 1.5 s
+    EnemiesShuffle::Instance().Unlock(0);
+    Steps(100);
+    const int living = waves.NumberOfEnemies();
+    ASSERT_EQ(living, 2);
+    m_grid->OnTowerDestory(turret, true);
+    Steps(140);  // the regular recomputation is due only 5 s after the turret was placed
+    EXPECT_EQ(waves.NumberOfEnemies(), living) << "an empty grid kills nothing, so nothing comes";
+}
+
 } // namespace
 } // namespace bridgehold

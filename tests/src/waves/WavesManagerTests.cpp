@@ -1,5 +1,8 @@
 #include "src/waves/WavesManager.h"
 
+#include "engine/ui/Text.h"
+#include "src/economy/DPSView.h"
+#include "src/economy/OnlineIncomeManager.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/waves/WaveExceptions.h"
 #include "tests/src/waves/WavesFixture.h"
@@ -7,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace bridgehold {
@@ -62,6 +66,31 @@ TEST_F(WavesManagerTest, AWaveWhoseLastEnemyDiedBeforeTheSpawnerStoppedIsWonWhen
     Steps(50);
     EXPECT_FALSE(m_waves.WaveIsOngoing());
     EXPECT_EQ(m_waves.CurrentWaveNumber(), 1);
+}
+
+TEST_F(WavesManagerTest, TheEndOfAnyWaveRefreshesTheDamageLabel) {
+    engine::SceneObject& label = m_engine.CreateObject("DPS");
+    auto& text = label.AddComponent<engine::Text>();
+    auto& view = label.AddComponent<DPSView>();
+    view.m_damagePerSecondText = engine::RefTo(text);
+    m_engine.CreateObject("Income").AddComponent<OnlineIncomeManager>().SetDpsView(engine::RefTo(view));
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"won", [&] { Steps(160); KillEnemies(2); }},
+        {"lost", [&] { m_waves.EndWaveAndReloadLastSavePoint(); }},
+    };
+    for (const Case& c : cases) {
+        m_waves.SetWaveNumber(0);
+        Frames(1);
+        ASSERT_TRUE(m_waves.TryToStartNext()) << c.name;
+        text.SetText("stale");
+        c.end();
+        ASSERT_FALSE(m_waves.WaveIsOngoing()) << c.name;
+        EXPECT_EQ(text.GetText(), "<size=80%>DMG:</size>0/s") << c.name;
+    }
 }
 
 TEST_F(WavesManagerTest, WavesPastTheLastRowRepeatItWhileTheNumberCountsOn) {

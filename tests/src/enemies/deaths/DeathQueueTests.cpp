@@ -61,6 +61,25 @@ TEST_F(DeathQueueTest, ADeathIsCountedOffItsWaveAndItsOverKillTakenBack) {
     EXPECT_EQ(waves.NumberOfEnemies(), -1) << "counted off the wave's enemies";
 }
 
+// The wave's count of living enemies is right at the end of every frame, however many die at once
+// and however slowly the queue spreads their effects.
+TEST_F(DeathQueueTest, DeathsAreCountedOffTheWaveInThePassThatKilledThem) {
+    auto& waves = m_engine.CreateObject("Waves").AddComponent<WavesManager>();
+    for (int level = 0; level < 4; ++level) {
+        Enemy({static_cast<float>(level), 0, 0}, 0, level);
+    }
+    Enemy({5, 0, 0});
+    Enemy({6, 0, 0});
+    Frames(1);
+    EXPECT_EQ(waves.NumberOfEnemies(), -4) << "four deaths, more than the queue handles in a frame";
+
+    m_world.CreateSystem<KillAllSystem>();
+    EXPECT_EQ(waves.NumberOfEnemies(), -6) << "a kill-all counts its deaths when it strikes";
+    Frames(3);
+    EXPECT_EQ(waves.NumberOfEnemies(), -6) << "and they are not counted again when reported";
+    EXPECT_TRUE(m_deathQueue->IsQueueEmpty());
+}
+
 struct KillAllCase {
     bool explosions;
     bool gold;
