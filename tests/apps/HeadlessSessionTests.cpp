@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -19,7 +20,7 @@ protected:
 
     nlohmann::ordered_json Reply(std::string_view line) { return nlohmann::json::parse(m_session.Execute(line).reply); }
 
-    engine::Engine m_engine{engine::EngineConfig{std::filesystem::temp_directory_path() / "bridgehold-session", 1}};
+    engine::Engine m_engine{engine::EngineConfig{testing::TestFolder(), 1}};
     HeadlessSession m_session;
 };
 
@@ -91,11 +92,11 @@ TEST_F(HeadlessSessionTest, StrictRunsStopAtTheFirstFailure) {
 }
 
 TEST(CommandLineTest, OptionsAndTheirErrors) {
-    const auto options = ParseCommandLine({"--headless", "--seed", "12", "--data-dir", "/tmp/x", "--strict"});
+    const auto options = ParseCommandLine({"--headless", "--seed", "12", "--data-dir", "saves/x", "--strict"});
     EXPECT_TRUE(options.headless);
     EXPECT_TRUE(options.strict);
     EXPECT_EQ(options.seed, 12u);
-    EXPECT_EQ(options.dataDir, std::filesystem::path("/tmp/x"));
+    EXPECT_EQ(options.dataDir, std::filesystem::path("saves/x"));
     EXPECT_THROW(ParseCommandLine({"--seed"}), CommandLineError);
     EXPECT_THROW(ParseCommandLine({"--seed", "-4"}), CommandLineError);
     EXPECT_THROW(ParseCommandLine({"--fly"}), CommandLineError);

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -54,7 +55,7 @@ protected:
 
     nlohmann::json Reply(std::string_view line) { return nlohmann::json::parse(m_session.Execute(line).reply); }
 
-    engine::Engine m_engine{engine::EngineConfig{std::filesystem::temp_directory_path() / "bridgehold-input-commands", 1}};
+    engine::Engine m_engine{engine::EngineConfig{testing::TestFolder(), 1}};
     HeadlessSession m_session;
     std::map<std::string, int> clicks;
 };

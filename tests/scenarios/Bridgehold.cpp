@@ -1,5 +1,7 @@
 #include "Bridgehold.h"
 
+#include "tests/support/TestFolder.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -9,7 +11,7 @@
 namespace bridgehold::scenarios {
 
 std::filesystem::path FreshDataDir(const std::string& name) {
-    const auto folder = std::filesystem::temp_directory_path() / ("bridgehold-scenario-" + name);
+    const auto folder = testing::TestFolder() / name;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
@@ -39,9 +41,8 @@ std::filesystem::path SavedGrid(const std::string& name, const std::vector<int>&
 
 RunResult RunBridgehold(const std::string& script, const std::vector<std::string>& options,
                   const std::filesystem::path& dataDir) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::filesystem::path folder = dataDir.empty() ? FreshDataDir(info->name()) : dataDir;
-    const auto input = folder.parent_path() / (std::string(info->name()) + ".script");
+    const std::filesystem::path folder = dataDir.empty() ? FreshDataDir("data") : dataDir;
+    const auto input = testing::TestFolder() / "input.script";
     std::ofstream(input) << script;
 
     std::string command = std::string("'") + BRIDGEHOLD_BINARY + "' --headless --data-dir '" + folder.string() + "'";

@@ -44,7 +44,7 @@ protected:
 
     // The game from `save` for 600 frames, as `bridgehold --screenshot` takes it.
     static Run Play(const std::string& name, const nlohmann::ordered_json& save) {
-        const auto folder = testing::FreshFolder(name);
+        const auto folder = testing::TestFolder() / name;
         std::filesystem::create_directories(folder / "data");
         std::ofstream(folder / "data" / "data.json") << save.dump();
         const auto shot = folder / "shot.png";

@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(HealthBarTest, BarsFloatAboveTheirBossAndFillAsFarAsHealthIsLeft) {
-    const auto folder = testing::FreshFolder("health-bar");
+    const auto& folder = testing::TestFolder();
     engine::EngineConfig config;
     config.dataFolder = folder / "data";
     WindowFrontEnd frontEnd(config, {{540, 960}, false});

@@ -34,13 +34,6 @@ Picture ReadPng(const std::filesystem::path& file) {
     return picture;
 }
 
-std::filesystem::path FreshFolder(const std::string& name) {
-    const auto folder = std::filesystem::temp_directory_path() / ("bridgehold-window-" + name);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 void WindowTest::SetUpTestSuite() { s_xvfb = new XvfbServer(); }
 
 void WindowTest::TearDownTestSuite() {

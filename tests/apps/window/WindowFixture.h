@@ -1,5 +1,6 @@
 #pragma once
 #include "tests/apps/window/XvfbServer.h"
+#include "tests/support/TestFolder.h"
 
 #include <glm/vec3.hpp>
 #include <gtest/gtest.h>
@@ -30,8 +31,6 @@ struct Picture {
 
 // Empty when the file is missing or no PNG.
 Picture ReadPng(const std::filesystem::path& file);
-// An empty folder of the test's own under the temporary folder.
-std::filesystem::path FreshFolder(const std::string& name);
 
 // Window tests run on a virtual X display of the suite's own; without Xvfb they are skipped.
 class WindowTest : public ::testing::Test {

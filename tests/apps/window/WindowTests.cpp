@@ -28,7 +28,7 @@ namespace bridgehold {
 namespace {
 
 using glm::ivec2;
-using testing::FreshFolder;
+using testing::TestFolder;
 using testing::kNotBlank;
 using testing::kTopBarRows;
 using testing::Picture;
@@ -164,7 +164,7 @@ void BuildTestScene() {
 }
 
 TEST_F(WindowTest, DrawsTheSceneTheSpritesAndTheUiIntoTheScreenshot) {
-    const auto folder = FreshFolder("scene");
+    const auto& folder = TestFolder();
     engine::EngineConfig config;
     config.dataFolder = folder / "data";
     WindowFrontEnd frontEnd(config, {{540, 960}, false});
@@ -196,7 +196,7 @@ TEST_F(WindowTest, DrawsTheSceneTheSpritesAndTheUiIntoTheScreenshot) {
 }
 
 TEST_F(WindowTest, TheScreenEffectDarkensTheEdgesOnlyWhileSwitchedOn) {
-    const auto folder = FreshFolder("effect");
+    const auto& folder = TestFolder();
     engine::EngineConfig config;
     config.dataFolder = folder / "data";
     WindowFrontEnd frontEnd(config, {{540, 960}, false});
@@ -217,7 +217,7 @@ TEST_F(WindowTest, TheScreenEffectDarkensTheEdgesOnlyWhileSwitchedOn) {
 }
 
 TEST_F(WindowTest, TheGameOnScreenAfterLoadingIsNotBlank) {
-    const auto folder = FreshFolder("game");
+    const auto& folder = TestFolder();
     const auto shot = folder / "shot.png";
     ASSERT_EQ(RunBridgehold("--data-dir '" + (folder / "data").string() + "' --seed 3 --screenshot '" + shot.string() +
                             "' --frames 600"),
@@ -229,7 +229,7 @@ TEST_F(WindowTest, TheGameOnScreenAfterLoadingIsNotBlank) {
 }
 
 TEST_F(WindowTest, AScriptTakesScreenshotsAgainstTheWindow) {
-    const auto folder = FreshFolder("script");
+    const auto& folder = TestFolder();
     const auto script = folder / "script.txt";
     std::ofstream(script) << "screenshot " << (folder / "early.png").string() << "\nframes 2\nscreenshot "
                           << (folder / "a.png").string() << "\nframes 2\nscreenshot " << (folder / "b.png").string()
@@ -254,7 +254,7 @@ TEST_F(WindowTest, AScriptTakesScreenshotsAgainstTheWindow) {
 }
 
 TEST(WindowWithoutDisplay, EndsWithAClearMessageAndItsOwnStatus) {
-    const auto folder = FreshFolder("nodisplay");
+    const auto& folder = TestFolder();
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" BRIDGEHOLD_BINARY "' --data-dir '" +
                                 (folder / "data").string() + "' --screenshot '" + (folder / "shot.png").string() +
                                 "' 2> '" + (folder / "err.txt").string() + "'";

@@ -198,7 +198,7 @@ TEST_F(RaycastTest, BadShapesAndRaysAreRefused) {
 
 TEST(ColliderRegistry, EndsWithTheEngine) {
     {
-        Engine engine(EngineConfig{std::filesystem::temp_directory_path() / "bridgehold-test-collider-registry", 1});
+        Engine engine(EngineConfig{bridgehold::testing::TestFolder(), 1});
         engine.Scenes().CreateScene("Test");
         CreateObject("box").AddComponent<BoxCollider>();
         ASSERT_EQ(Collider::Enabled().size(), 1u);

@@ -8,6 +8,7 @@
 #include "src/grid/GridManager.h"
 #include "src/towers/Tower.h"
 #include "tests/src/enemies/Battlefield.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -60,9 +61,7 @@ Entity TargetOf(const engine::ecs::World& world, Entity entity) {
 }
 
 WorldState Play(std::size_t workers) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("bridgehold-test-FrameDeterminism-" + std::to_string(workers));
-    Battlefield field(folder, Seed, workers);
+    Battlefield field(TestFolder() / ("workers-" + std::to_string(workers)), Seed, workers);
     field.SpreadEnemies(Enemies);
     for (int frame = 0; frame < Frames; ++frame) {
         field.Frame();
