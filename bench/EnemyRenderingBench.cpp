@@ -10,6 +10,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderNames.h"
+#include "src/camera/CameraManager.h"
 #include "src/combat/components/CombatComponents.h"
 #include "src/combat/components/EnemyComponents.h"
 #include "src/enemies/EnemiesReferenceManager.h"
@@ -45,6 +46,7 @@ public:
         engine::SceneObject& camera = m_engine.CreateObject("Camera");
         camera.SetTag("MainCamera");
         camera.AddComponent<engine::Camera>();
+        camera.AddComponent<CameraManager>().SetCamera(camera);
         auto& references = m_engine.CreateObject("Managers").AddComponent<EnemiesReferenceManager>();
         for (int id = 0; id < ContentSettings::Instance().NumberOfMaterials; ++id) {
             auto material = std::make_shared<engine::Material>(engine::ShaderNames::kSpriteSheet);

@@ -3,11 +3,7 @@
 #include "assets/GeneratedArt.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PlaneCollider.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshBuilders.h"
-#include "engine/render/ShaderNames.h"
 #include "scenes/SceneParts.h"
-#include "src/combat/targeting/TargetingManager.h"
 #include "src/enemies/QuadrantGrid.h"
 #include "src/interaction/TargetableArea.h"
 #include "src/presentation/GlobalReferenceManager.h"
@@ -36,11 +32,6 @@ constexpr glm::vec4 RailColor{0.55f, 0.42f, 0.3f, 1};
 // A finger on the deck in front of the grid aims the towers; the grid and what lies behind it are
 // for picking towers up.
 constexpr float TargetableAreaBackZ = -1.2f;
-// A flat red ring with a bright centre, lying on the deck under the marked enemy's feet.
-constexpr float CrosshairRadius = 1.1f;
-constexpr float CrosshairCentreRadius = 0.35f;
-constexpr glm::vec4 CrosshairColor{0.95f, 0.15f, 0.1f, 1};
-constexpr glm::vec4 CrosshairCentreColor{1, 0.85f, 0.3f, 1};
 
 void Flag(engine::SceneObject& parent, const char* name, float x) {
     engine::SceneObject& flag = engine::CreateObject(name, &parent);
@@ -68,32 +59,12 @@ void BuildTargetableArea(engine::SceneObject& bridge) {
     area.AddComponent<engine::PlaneCollider>().SetSize({2 * BridgeHalfWidth, TargetableAreaBackZ - BridgeFarEndZ});
 }
 
-std::shared_ptr<engine::Material> UnlitMaterial(const glm::vec4& color) {
-    auto material = std::make_shared<engine::Material>(engine::ShaderNames::kUnlit);
-    material->SetColor(color);
-    return material;
-}
-
-// Hidden until the player aims at an enemy.
-void BuildCrosshair(engine::SceneObject& bridge) {
-    engine::SceneObject& crosshair = engine::CreateObject("Crosshair", &bridge);
-    AddPart(crosshair, "Ring", engine::MakeCylinder(CrosshairRadius, 0.04f, 32), UnlitMaterial(CrosshairColor),
-            {0, 0.02f, 0});
-    AddPart(crosshair, "Centre", engine::MakeCylinder(CrosshairCentreRadius, 0.06f, 16),
-            UnlitMaterial(CrosshairCentreColor), {0, 0.03f, 0});
-    crosshair.SetActive(false);
-    if (TargetingManager* targeting = TargetingManager::Instance()) {
-        targeting->SetCrosshair(crosshair.GetRef());
-    }
-}
-
 } // namespace
 
 void BuildBridge(engine::SceneObject& parent, engine::SceneObject& crateSpawnPoint) {
     engine::SceneObject& bridge = engine::CreateObject("Bridge", &parent);
     BuildDeck(bridge);
     BuildTargetableArea(bridge);
-    BuildCrosshair(bridge);
     // The flags come before the lane grid, which reads the bridge's sides from them when it wakes.
     Flag(bridge, "SpawnLineFlagLeft", LeftSideX);
     Flag(bridge, "SpawnLineFlagRight", RightSideX);

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/BridgeBuilder.h"
 #include "scenes/CameraRigBuilder.h"
+#include "scenes/CrosshairBuilder.h"
 #include "scenes/EnemiesBuilder.h"
 #include "scenes/GameFlowBuilder.h"
 #include "scenes/GridBuilder.h"
@@ -40,7 +41,7 @@ void BuildManagers() {
     engine::CreateObject("TowerManager", &managers).AddComponent<TowerManager>().SetTowerTemplates(TowerTemplateNames());
     engine::CreateObject("DamageQueue", &managers).AddComponent<DamageQueue>();
     engine::CreateObject("InputManager", &managers).AddComponent<InputManager>().SetTowerLayerMask(1u << TowerLayer);
-    engine::CreateObject("TargetingManager", &managers).AddComponent<TargetingManager>();
+    BuildCrosshair(engine::CreateObject("TargetingManager", &managers).AddComponent<TargetingManager>());
     engine::CreateObject("EnemiesDeathQueue", &managers).AddComponent<EnemiesDeathQueue>();
     engine::CreateObject("WavesManager", &managers).AddComponent<WavesManager>();
     // The enemies' materials must be there before the first enemy kind is read.

@@ -5,6 +5,7 @@
 #include "engine/render/MeshBuilders.h"
 #include "scenes/BridgeBuilder.h"
 #include "scenes/SceneParts.h"
+#include "src/camera/CamerExtensions.h"
 
 namespace bridgehold::scenes {
 namespace {
@@ -56,10 +57,13 @@ void Trees(engine::SceneObject& parent) {
         object.GetTransform().SetLocalPosition({tree.x, BankTopY, tree.z});
         const float trunkHeight = tree.height * 0.35f;
         const float crownHeight = tree.height - trunkHeight;
+        // Scenery only: the grid-upgrade view leaves the trees out.
         AddPart(object, "Trunk", engine::MakeCylinder(tree.height * 0.06f, trunkHeight, TreeSegments), trunk,
-                {0, trunkHeight / 2, 0});
+                {0, trunkHeight / 2, 0})
+            .SetLayer(CamerExtensions::SceneryLayer);
         AddPart(object, "Crown", engine::MakeCylinder(tree.height * 0.28f, crownHeight, TreeSegments), crown,
-                {0, trunkHeight + crownHeight / 2, 0});
+                {0, trunkHeight + crownHeight / 2, 0})
+            .SetLayer(CamerExtensions::SceneryLayer);
     }
 }
 

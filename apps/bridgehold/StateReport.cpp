@@ -1,10 +1,12 @@
 #include "apps/bridgehold/StateReport.h"
 
+#include "apps/bridgehold/CameraCommands.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/LogicalScreen.h"
 #include "engine/ecs/World.h"
 #include "engine/render/Camera.h"
+#include "src/camera/CameraManager.h"
 #include "src/combat/CombatWorld.h"
 #include "src/combat/components/CombatComponents.h"
 #include "src/combat/components/EnemyComponents.h"
@@ -12,6 +14,7 @@
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/game/GameplayManager.h"
 #include "src/grid/GridCell.h"
+#include "src/interaction/InputManager.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerManager.h"
 #include "src/towers/TowerTypeHelper.h"
@@ -38,7 +41,7 @@ Json DescribeTower(const Tower& tower) {
 
 // Where the main camera shows a point now, in logical-screen pixels; null when it is not on screen.
 Json ScreenPoint(const glm::vec3& world) {
-    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Camera* camera = CameraManager::LiveMainCamera();
     if (camera == nullptr) {
         return nullptr;
     }
@@ -114,6 +117,13 @@ Json BuildStateReport() {
     // Before the gameplay scene there is no game to have loaded, and nothing can stop time.
     state["gameLoaded"] = GameplayManager::HasLoadedGame();
     state["timeStopped"] = GameplayManager::Initialized() && GameplayManager::Instance()->IsTimeStopped();
+    if (const InputManager* input = InputManager::Live()) {
+        state["mode"] = input->IsInRepairMode() ? "repair" : input->IsInUpgradeMode() ? "grid" : "normal";
+    }
+    if (const CameraManager* cameras = CameraManager::Live()) {
+        state["camera"] = Json{{"viewpoint", kViewpointNames[static_cast<std::size_t>(cameras->CurrentMode())]},
+                               {"gliding", cameras->IsMoving()}};
+    }
     if (const ResourceManager* wallet = ResourceManager::Instance()) {
         state["gold"] = wallet->Gold().Value();
         state["premium"] = wallet->Premium().Value();

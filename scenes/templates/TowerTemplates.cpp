@@ -4,6 +4,7 @@
 #include "scenes/SceneParts.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/templates/MortarBulletTemplates.h"
+#include "src/camera/CamerExtensions.h"
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -200,6 +201,7 @@ void AddHealthView(engine::SceneObject& root, Tower& tower, float height) {
     auto material = std::make_shared<engine::Material>(engine::ShaderNames::kSpriteSheet);
     engine::SceneObject& icon = AddPart(root, "WrenchIcon", engine::MakeQuad(0.6f, 0.6f), material, {0, height + 0.5f, 0});
     icon.SetActive(false);
+    icon.SetLayer(CamerExtensions::OverlayLayer);
     auto& view = root.AddComponent<TowerHealthView>();
     view.SetIcon(icon.GetRef(), engine::RefTo(*icon.GetComponent<engine::MeshRenderer>()));
     view.SetTower(engine::RefTo(tower));

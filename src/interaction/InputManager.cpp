@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "src/camera/CameraManager.h"
 #include "src/foundation/utilities/BlockAccessManager.h"
 #include "src/interaction/TargetableArea.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 // What the finger points at on the battlefield, through the main camera.
 std::optional<engine::RaycastHit> CastFinger(const engine::Finger& finger) {
-    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Camera* camera = CameraManager::LiveMainCamera();
     if (camera == nullptr) {
         return std::nullopt;
     }

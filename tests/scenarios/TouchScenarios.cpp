@@ -39,5 +39,25 @@ TEST(TouchScenario, EveryCellIsOnScreenWhereNoButtonCoversIt) {
     }
 }
 
+TEST(TouchScenario, TheCameraGlidesToAViewpointAndTheCellsFollowOnScreen) {
+    const RunResult run = RunBridgehold("camera grid\nuntil-loaded\nstate\ncamera grid\nframes 1\nstate\nframes 13\nstate\n"
+                                        "camera sideways\n",
+                                        {}, SavedGrid("CameraGlides", {kTurretLevel0}));
+    ASSERT_EQ(run.replies.size(), 9u);
+    EXPECT_EQ(run.replies[0]["error"], "camera: there is no camera rig before the gameplay scene");
+    const Json& before = run.replies[2]["state"];
+    EXPECT_EQ(before["mode"], "normal");
+    EXPECT_EQ(before["camera"], Json({{"viewpoint", "main"}, {"gliding", false}}));
+    EXPECT_EQ(run.replies[5]["state"]["camera"], Json({{"viewpoint", "grid"}, {"gliding", true}}));
+    const Json& after = run.replies[7]["state"];
+    EXPECT_EQ(after["camera"], Json({{"viewpoint", "grid"}, {"gliding", false}}));
+    // From above the grid the front row is no longer squeezed against the back one.
+    const auto rowGap = [](const Json& state) {
+        return state["cells"][0]["screen"][1].get<float>() - state["cells"][4]["screen"][1].get<float>();
+    };
+    EXPECT_GT(rowGap(after), 1.5f * rowGap(before));
+    EXPECT_EQ(run.replies[8]["error"], "camera: expected main, repair or grid, got 'sideways'");
+}
+
 } // namespace
 } // namespace bridgehold::scenarios

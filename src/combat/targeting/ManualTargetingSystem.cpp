@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "src/camera/CameraManager.h"
 #include "src/combat/components/CombatComponents.h"
 #include "src/combat/components/EnemyComponents.h"
 #include "src/combat/components/TowerEntityComponents.h"
@@ -47,7 +48,7 @@ void ManualTargetingSystem::OnUpdate(engine::ecs::World&) {
 }
 
 std::optional<glm::vec3> ManualTargetingSystem::AimPoint() {
-    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Camera* camera = CameraManager::LiveMainCamera();
     if (camera == nullptr) {
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ecs/World.h"
 #include "engine/render/Camera.h"
+#include "src/camera/CameraManager.h"
 #include "src/combat/components/CombatComponents.h"
 #include "src/combat/components/EnemyComponents.h"
 #include "src/enemies/EnemiesExceptions.h"
@@ -15,9 +16,8 @@
 namespace bridgehold {
 namespace {
 
-// Until the camera manager owns the rig, its main camera is the scene's "MainCamera".
 glm::quat CameraRotation() {
-    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Camera* camera = CameraManager::LiveMainCamera();
     return camera != nullptr ? camera->GetTransform().Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
 

@@ -9,6 +9,7 @@
 #include "scenes/GridBuilder.h"
 #include "scenes/templates/MortarBulletTemplates.h"
 #include "scenes/templates/TowerTemplates.h"
+#include "src/camera/CameraManager.h"
 #include "src/combat/CombatWorld.h"
 #include "src/combat/components/CombatComponents.h"
 #include "src/combat/components/EnemyComponents.h"
@@ -93,6 +94,7 @@ void BuildCamera() {
     view.GetTransform().SetPosition({0, 30, 24});
     view.GetTransform().LookAt({0, 0, -14});
     view.AddComponent<engine::Camera>();
+    view.AddComponent<CameraManager>().SetCamera(view);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "src/camera/CameraManager.h"
 #include "src/foundation/utilities/BlockAccessManager.h"
 #include "src/interaction/InputManager.h"
 #include "src/interaction/TargetableArea.h"
@@ -32,6 +33,7 @@ protected:
         camera.GetTransform().SetPosition({0, 40, 0});
         camera.GetTransform().LookAt({0, 0, 0}, {0, 0, 1});
         m_camera = &camera.AddComponent<engine::Camera>();
+        camera.AddComponent<CameraManager>().SetCamera(camera);
 
         m_tower = Screen(AddTower("Tower", {-5, 0, -5}));
         m_coveredTower = Screen(AddTower("CoveredTower", {5, 0, -5}));

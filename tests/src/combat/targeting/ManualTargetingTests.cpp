@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/render/Camera.h"
+#include "src/camera/CameraManager.h"
 #include "src/interaction/TargetableArea.h"
 #include "tests/src/combat/targeting/CombatFixture.h"
 
@@ -25,6 +26,7 @@ protected:
         cameraObject.GetTransform().SetPosition({0, 40, 0});
         cameraObject.GetTransform().LookAt({0, 0, 0}, {0, 0, 1});
         m_camera = &cameraObject.AddComponent<engine::Camera>();
+        cameraObject.AddComponent<CameraManager>().SetCamera(cameraObject);
         Area("TargetableArea", {5, 0, 0}, std::string(TargetableAreaTag), TargetableAreaLayer);
         Area("Untagged", {-15, 0, 0}, "Untagged", TargetableAreaLayer);
         Area("OtherLayer", {-5, 0, 0}, std::string(TargetableAreaTag), 0);

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/render/Camera.h"
+#include "src/camera/CameraManager.h"
 #include "src/combat/AttackSystemGroup.h"
 #include "src/combat/CombatWorld.h"
 #include "src/combat/components/CombatComponents.h"
@@ -43,6 +44,7 @@ protected:
         cameraObject.GetTransform().SetPosition({0, 40, 0});
         cameraObject.GetTransform().LookAt({0, 0, 0}, {0, 0, 1});
         cameraObject.AddComponent<engine::Camera>();
+        cameraObject.AddComponent<CameraManager>().SetCamera(cameraObject);
         engine::SceneObject& area = m_engine.CreateObject("Area");
         area.SetTag(std::string(TargetableAreaTag));
         area.SetLayer(TargetableAreaLayer);

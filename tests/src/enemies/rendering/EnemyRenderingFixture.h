@@ -6,6 +6,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderNames.h"
+#include "src/camera/CameraManager.h"
 #include "src/combat/components/CombatComponents.h"
 #include "src/combat/components/EnemyComponents.h"
 #include "src/enemies/EnemiesReferenceManager.h"
@@ -72,6 +73,7 @@ protected:
         cameraObject.SetTag("MainCamera");
         cameraObject.GetTransform().SetRotation(CameraRotation);
         cameraObject.AddComponent<engine::Camera>();
+        cameraObject.AddComponent<CameraManager>().SetCamera(cameraObject);
 
         m_references = &m_engine.CreateObject("Managers").AddComponent<EnemiesReferenceManager>();
         for (int i = 0; i < 2; ++i) {
