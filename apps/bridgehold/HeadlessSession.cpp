@@ -1,6 +1,6 @@
 #include "apps/bridgehold/HeadlessSession.h"
 
-#include "apps/bridgehold/CameraCommands.h"
+#include "apps/bridgehold/ViewCommands.h"
 #include "apps/bridgehold/GameCommands.h"
 #include "apps/bridgehold/InputCommands.h"
 #include "apps/bridgehold/Numbers.h"
@@ -113,7 +113,7 @@ void HeadlessSession::RegisterBuiltIns() {
     Register("quit", 0, [](const Arguments&, nlohmann::ordered_json&) {});
     RegisterInputCommands(*this);
     RegisterGameCommands(*this);
-    RegisterCameraCommands(*this);
+    RegisterViewCommands(*this);
 }
 
 HeadlessSession::Outcome HeadlessSession::Execute(std::string_view line) {

@@ -21,6 +21,9 @@ namespace {
 
 using Arguments = HeadlessSession::Arguments;
 
+// As many fingers as a phone tells apart.
+constexpr int kMostFingers = 10;
+
 glm::vec2 ScreenPoint(const std::string& command, const Arguments& args) {
     const glm::vec2 size = engine::Screen::Size();
     const auto x = ParseReal(args[0], 0, size.x);
@@ -31,6 +34,19 @@ glm::vec2 ScreenPoint(const std::string& command, const Arguments& args) {
                            "'");
     }
     return {static_cast<float>(*x), static_cast<float>(*y)};
+}
+
+// The optional third argument: which finger, for touches of more than one at once.
+int FingerIndex(const std::string& command, const Arguments& args) {
+    if (args.size() < 3) {
+        return 0;
+    }
+    const auto finger = ParseWhole(args[2], 0, kMostFingers - 1);
+    if (!finger) {
+        throw CommandError(command + ": expected a finger from 0 to " + std::to_string(kMostFingers - 1) + ", got '" +
+                           args[2] + "'");
+    }
+    return static_cast<int>(*finger);
 }
 
 void Press(const std::string& name) {
@@ -98,22 +114,23 @@ nlohmann::ordered_json Buttons() {
 
 void RegisterInputCommands(HeadlessSession& session) {
     auto input = std::make_shared<engine::Input>();
-    session.Register("down", 2, [input](const Arguments& args, nlohmann::ordered_json&) {
-        input->Down(ScreenPoint("down", args));
+    session.Register("down", 2, 3, [input](const Arguments& args, nlohmann::ordered_json&) {
+        input->Down(ScreenPoint("down", args), FingerIndex("down", args));
     });
-    session.Register("move", 2, [input](const Arguments& args, nlohmann::ordered_json&) {
-        input->Move(ScreenPoint("move", args));
+    session.Register("move", 2, 3, [input](const Arguments& args, nlohmann::ordered_json&) {
+        input->Move(ScreenPoint("move", args), FingerIndex("move", args));
     });
-    session.Register("up", 2, [input](const Arguments& args, nlohmann::ordered_json&) {
-        input->Up(ScreenPoint("up", args));
+    session.Register("up", 2, 3, [input](const Arguments& args, nlohmann::ordered_json&) {
+        input->Up(ScreenPoint("up", args), FingerIndex("up", args));
     });
-    session.Register("tap", 2, [input](const Arguments& args, nlohmann::ordered_json&) {
+    session.Register("tap", 2, 3, [input](const Arguments& args, nlohmann::ordered_json&) {
         const glm::vec2 point = ScreenPoint("tap", args);
-        if (input->FindFinger(0) != nullptr) {
-            throw CommandError("tap: the finger is already down; lift it with 'up' first");
+        const int finger = FingerIndex("tap", args);
+        if (input->FindFinger(finger) != nullptr) {
+            throw CommandError("tap: finger " + std::to_string(finger) + " is already down; lift it with 'up' first");
         }
-        input->Down(point);
-        input->Up(point);
+        input->Down(point, finger);
+        input->Up(point, finger);
     });
     session.Register("buttons", 0, [](const Arguments&, nlohmann::ordered_json& reply) { reply["buttons"] = Buttons(); });
     session.Register("press", 1, [](const Arguments& args, nlohmann::ordered_json&) { Press(args[0]); });

@@ -1,6 +1,6 @@
 #include "apps/bridgehold/StateReport.h"
 
-#include "apps/bridgehold/CameraCommands.h"
+#include "apps/bridgehold/ViewCommands.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/LogicalScreen.h"

@@ -2,7 +2,6 @@
 
 #include "assets/GeneratedArt.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/gl/Letterbox.h"
 #include "engine/render/gl/PngFile.h"
@@ -61,16 +60,10 @@ void WindowFrontEnd::RunUntilClosed() {
 void WindowFrontEnd::OnPointer(const PointerEvent& event) {
     const glm::ivec2 framebuffer = m_window.FramebufferSize();
     const glm::vec2 point = engine::Letterbox::Fit(framebuffer).ToLogical(event.position, framebuffer.y);
-    engine::Input& input = engine::Input::Current();
-    // A finger the game refuses (one already down after a lost release) costs the gesture, not the game.
-    try {
-        switch (event.kind) {
-        case PointerEvent::Kind::Down: input.Down(point); break;
-        case PointerEvent::Kind::Move: input.Move(point); break;
-        case PointerEvent::Kind::Up: input.Up(point); break;
-        }
-    } catch (const std::exception& error) {
-        engine::Log::Warning(std::string("mouse: ") + error.what());
+    switch (event.kind) {
+    case PointerEvent::Kind::Down: m_pointers.Down(engine::PointerFingers::kMouse, point); break;
+    case PointerEvent::Kind::Move: m_pointers.Move(engine::PointerFingers::kMouse, point); break;
+    case PointerEvent::Kind::Up: m_pointers.Up(engine::PointerFingers::kMouse, point); break;
     }
 }
 

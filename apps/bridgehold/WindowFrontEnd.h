@@ -3,6 +3,7 @@
 #include "apps/bridgehold/GameWindow.h"
 #include "apps/bridgehold/HeadlessSession.h"
 #include "apps/bridgehold/Runtime.h"
+#include "engine/input/PointerFingers.h"
 
 #include <memory>
 #include <string>
@@ -51,6 +52,7 @@ private:
     engine::GlRenderBackend* m_backend = nullptr;
     std::unique_ptr<Runtime> m_runtime;
     std::unique_ptr<HeadlessSession> m_session;
+    engine::PointerFingers m_pointers;
 };
 
 // What `bridgehold` without --headless does: the game in a window, a screenshot run or a script

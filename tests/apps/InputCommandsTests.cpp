@@ -112,7 +112,7 @@ TEST_F(InputCommandsTest, FingerCommandsWorkTheUiOnTheLogicalScreen) {
         {"move nan 10", "got 'nan' '10'"},
         {"up 10 10", "up: finger 0 is not down"},
         {"move 10 10", "move: finger 0 is not down"},
-        {"tap 10", "expected 2 argument"},
+        {"tap 10", "expected 2 to 3 argument(s), got 1"},
     };
     for (const Case& c : cases) {
         const auto reply = Reply(c.line);
@@ -122,7 +122,14 @@ TEST_F(InputCommandsTest, FingerCommandsWorkTheUiOnTheLogicalScreen) {
 
     EXPECT_EQ(Reply("down 10 10")["ok"], true);
     EXPECT_EQ(Reply("down 10 10")["error"], "down: finger 0 is already down");
-    EXPECT_EQ(Reply("tap 10 10")["error"], "tap: the finger is already down; lift it with 'up' first");
+    EXPECT_EQ(Reply("tap 10 10")["error"], "tap: finger 0 is already down; lift it with 'up' first");
+    EXPECT_EQ(Reply("down 200 200 1")["ok"], true) << "a second finger beside the first";
+    EXPECT_EQ(Reply("up 200 200 1")["ok"], true);
+    EXPECT_EQ(Reply("up 200 200 1")["error"], "up: finger 1 is not down");
+    EXPECT_EQ(Reply("tap 200 200 9")["ok"], true);
+    EXPECT_EQ(Reply("down 200 200 10")["error"], "down: expected a finger from 0 to 9, got '10'");
+    EXPECT_EQ(Reply("move 200 200 one")["error"], "move: expected a finger from 0 to 9, got 'one'");
+    EXPECT_EQ(clicks, (std::map<std::string, int>{{"Play", 4}})) << "each finger works the UI";
 }
 
 } // namespace

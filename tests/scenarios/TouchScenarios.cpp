@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace bridgehold::scenarios {
 namespace {
@@ -44,7 +45,7 @@ TEST(TouchScenario, TheCameraGlidesToAViewpointAndTheCellsFollowOnScreen) {
                                         "camera sideways\n",
                                         {}, SavedGrid("CameraGlides", {kTurretLevel0}));
     ASSERT_EQ(run.replies.size(), 9u);
-    EXPECT_EQ(run.replies[0]["error"], "camera: there is no camera rig before the gameplay scene");
+    EXPECT_EQ(run.replies[0]["error"], "camera: there is no battlefield before the gameplay scene");
     const Json& before = run.replies[2]["state"];
     EXPECT_EQ(before["mode"], "normal");
     EXPECT_EQ(before["camera"], Json({{"viewpoint", "main"}, {"gliding", false}}));
@@ -57,6 +58,20 @@ TEST(TouchScenario, TheCameraGlidesToAViewpointAndTheCellsFollowOnScreen) {
     };
     EXPECT_GT(rowGap(after), 1.5f * rowGap(before));
     EXPECT_EQ(run.replies[8]["error"], "camera: expected main, repair or grid, got 'sideways'");
+}
+
+TEST(TouchScenario, EachModeBringsItsViewpoint) {
+    const RunResult run = RunBridgehold("until-loaded\nmode repair\nframes 20\nstate\nmode grid\nframes 20\nstate\n"
+                                        "mode normal\nframes 20\nstate\nmode main\n",
+                                        {}, SavedGrid("Modes", {kTurretLevel0}));
+    ASSERT_EQ(run.replies.size(), 11u);
+    const std::pair<const char*, const char*> expected[] = {{"repair", "repair"}, {"grid", "grid"}, {"normal", "main"}};
+    for (int i = 0; i < 3; ++i) {
+        const Json& state = run.replies[3 + 3 * i]["state"];
+        EXPECT_EQ(state["mode"], expected[i].first);
+        EXPECT_EQ(state["camera"], Json({{"viewpoint", expected[i].second}, {"gliding", false}}));
+    }
+    EXPECT_EQ(run.replies[10]["error"], "mode: expected normal, repair or grid, got 'main'");
 }
 
 } // namespace

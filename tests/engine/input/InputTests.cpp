@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputError.h"
+#include "engine/input/PointerFingers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -153,6 +154,26 @@ TEST_F(InputTest, SliderFollowsTheFingerInsideAList) {
     EXPECT_FLOAT_EQ(slider.Value(), 1.0f);
     input.Up({1100, 400});
     EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 0.0f) << "the list did not scroll";
+}
+
+TEST_F(InputTest, PointersTakeTheLowestFreeFingerAndStrayEventsAreDropped) {
+    PointerFingers pointers;
+    constexpr PointerFingers::PointerId kTouchA = 7;
+    constexpr PointerFingers::PointerId kTouchB = 3;
+    const glm::vec2 somewhere{900, 1700};
+    input.Down(somewhere, 1);  // a script's finger
+    pointers.Down(PointerFingers::kMouse, somewhere);
+    pointers.Down(kTouchA, somewhere);
+    pointers.Down(kTouchA, somewhere);
+    pointers.Move(kTouchB, somewhere);
+    pointers.Up(kTouchB, somewhere);
+    pointers.Up(PointerFingers::kMouse, somewhere);
+    pointers.Down(kTouchB, somewhere);
+    pointers.Move(kTouchA, somewhere);
+    EXPECT_EQ(pointers.FingerOf(kTouchA), 2);
+    EXPECT_EQ(pointers.FingerOf(kTouchB), 0);
+    EXPECT_EQ(pointers.FingerOf(PointerFingers::kMouse), -1);
+    EXPECT_EQ(events, (std::vector<std::string>{"down1", "down0", "down2", "up0", "tap0", "down0", "move2"}));
 }
 
 } // namespace
