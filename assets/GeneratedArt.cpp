@@ -14,6 +14,10 @@ engine::TextureLibrary GenerateArt(const ArtOptions& options) {
     library.Add(ArtNames::kBarFill, MakeBarFill());
     library.Add(ArtNames::kButton, MakeButton());
     library.Add(ArtNames::kLoseBackground, MakeLoseBackground());
+    library.Add(ArtNames::kStripLit, MakeStripSegment(0xF5A524));
+    library.Add(ArtNames::kStripUnlit, MakeStripSegment(0x3A4050));
+    library.Add(ArtNames::kBossBadge, MakeBossBadge());
+    library.Add(ArtNames::kToastPanel, MakeToastPanel());
     library.Add(ArtNames::kWrenchGreen, MakeWrench(0x3FB54A));
     library.Add(ArtNames::kWrenchYellow, MakeWrench(0xE8B425));
     library.Add(ArtNames::kWrenchRed, MakeWrench(0xD83A2E));

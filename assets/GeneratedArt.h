@@ -13,6 +13,10 @@ struct ArtNames {
     static constexpr const char* kBarFill = "bar_fill";
     static constexpr const char* kButton = "button";
     static constexpr const char* kLoseBackground = "lose_background";
+    static constexpr const char* kStripLit = "strip_lit";
+    static constexpr const char* kStripUnlit = "strip_unlit";
+    static constexpr const char* kBossBadge = "boss_badge";
+    static constexpr const char* kToastPanel = "toast_panel";
     // The repair sign in the three colours of a tower's health, from mildly to badly damaged.
     static constexpr const char* kWrenchGreen = "wrench_green";
     static constexpr const char* kWrenchYellow = "wrench_yellow";

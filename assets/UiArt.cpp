@@ -46,6 +46,25 @@ Bitmap MakeButton() {
     return button;
 }
 
+Bitmap MakeStripSegment(int color) {
+    Bitmap segment(64, 16);
+    FillShape(segment, Rgb(color), [](vec2 p) { return RoundedBoxDistance(p, {32.0f, 8.0f}, {31.0f, 6.0f}, 5.0f); });
+    return segment;
+}
+
+Bitmap MakeBossBadge() {
+    Bitmap badge(96, 96);
+    FillShape(badge, Rgb(0x5A0C10), [](vec2 p) { return CircleDistance(p, {48.0f, 48.0f}, 46.0f); });
+    FillShape(badge, Rgb(0xC62828), [](vec2 p) { return CircleDistance(p, {48.0f, 48.0f}, 40.0f); });
+    return badge;
+}
+
+Bitmap MakeToastPanel() {
+    Bitmap panel(256, 64);
+    FillShape(panel, Rgb(0x11151F, 0.92f), [](vec2 p) { return RoundedBoxDistance(p, {128.0f, 32.0f}, {126.0f, 30.0f}, 18.0f); });
+    return panel;
+}
+
 Bitmap MakeLoseBackground() {
     Bitmap backdrop(108, 192);
     const vec2 centre(54.0f, 96.0f);

@@ -10,6 +10,12 @@ engine::Bitmap MakeHealthBar();
 engine::Bitmap MakeBarFill();
 // White, so the UI tints it: a rounded push button with a lip along its bottom edge.
 engine::Bitmap MakeButton();
+// A segment of the boss strip in its own colour: lit ones are passed waves.
+engine::Bitmap MakeStripSegment(int color);
+// The red disc behind the boss wave's number on the strip.
+engine::Bitmap MakeBossBadge();
+// The dark rounded strip of a toast, so that the white tint of its fade-in keeps it dark.
+engine::Bitmap MakeToastPanel();
 // The dark, translucent backdrop of the lose screen, deeper towards the edges.
 engine::Bitmap MakeLoseBackground();
 // The repair sign over a damaged tower: a white wrench on a round badge of `badge` colour. The

@@ -7,36 +7,20 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/UiBuild.h"
-#include "src/economy/DPSView.h"
 #include "src/economy/OnlineIncomeManager.h"
 #include "src/foundation/lifecycle/LoadingManager.h"
 #include "src/game/GameplayManager.h"
 #include "src/game/LoseScreenManagerUI.h"
 #include "src/game/LoseScreenView.h"
 #include "src/grid/GridUpgradeManager.h"
-#include "src/waves/NextWaveButtonView.h"
-
-#include <stdexcept>
-#include <string>
+#include "src/presentation/GlobalReferenceManager.h"
 
 namespace bridgehold::scenes {
 namespace {
 
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
-constexpr glm::vec4 kButtonColor{0.95f, 0.55f, 0.15f, 1};
 constexpr glm::vec4 kLoseHeadlineColor{1, 0.3f, 0.25f, 1};
 constexpr glm::vec4 kOverlayColor{0.05f, 0.06f, 0.10f, 1};
-
-// A manager of the managers stage. It registers only when the scene wakes, and objects of a scene
-// still being built are not active, so it is looked for among all objects.
-template <class T> T& StagedManager(const char* name) {
-    for (engine::SceneObject* object : engine::Engine::Current().Objects()) {
-        if (T* manager = object->GetComponent<T>()) {
-            return *manager;
-        }
-    }
-    throw std::logic_error(std::string("The gameplay scene builds its HUD before its ") + name);
-}
 
 } // namespace
 
@@ -52,22 +36,6 @@ void BuildGameFlowManagers(engine::SceneObject& managers) {
             cells->AddFreeCellsToGrid();
         }
     });
-}
-
-void BuildWaveControls(engine::SceneObject& hudCanvas) {
-    // Low on the screen, below the grid the camera shows above it, within the thumb's reach.
-    engine::SceneObject& controls =
-        MakeBox("NextWaveControls", hudCanvas, {0.5f, 0}, {0.5f, 0}, {0, 50}, {440, 140});
-    engine::SceneObject& buttonBox = MakeFill("NextWaveButton", controls);
-    auto& view = controls.AddComponent<NextWaveButtonView>();
-    view.m_imageNextWave = engine::RefTo(AddImage(buttonBox, assets::ArtNames::kButton, kButtonColor));
-    view.m_buttonNextWave = engine::RefTo(buttonBox.AddComponent<engine::Button>());
-    AddText(MakeFill("Label", buttonBox), "NEXT WAVE", 60, kWhite);
-
-    engine::SceneObject& dpsBox = MakeBox("DPS", hudCanvas, {0.5f, 1}, {0.5f, 1}, {0, -170}, {600, 80});
-    auto& dps = dpsBox.AddComponent<DPSView>();
-    dps.m_damagePerSecondText = engine::RefTo(AddText(dpsBox, "", 48, kWhite));
-    StagedManager<OnlineIncomeManager>("OnlineIncomeManager").SetDpsView(engine::RefTo(dps));
 }
 
 void BuildGameFlowScreens() {
@@ -88,8 +56,8 @@ void BuildGameFlowScreens() {
     info.GetTransform().SetLocalScale({0, 1, 1});
     panel.SetActive(false);
 
+    StagedManager<GlobalReferenceManager>("GlobalReferenceManager").m_loseScreen = engine::RefTo(manager);
     auto& gameplay = StagedManager<GameplayManager>("GameplayManager");
-    gameplay.SetLoseScreen(engine::RefTo(manager));
 
     engine::SceneObject& overlayCanvas = MakeCanvas("LoadingOverlayCanvas", 90);
     auto& loading = overlayCanvas.AddComponent<LoadingManager>();

@@ -8,8 +8,6 @@ namespace bridgehold::scenes {
 
 // The managers of the course of play, placed after the managers they load, in start order.
 void BuildGameFlowManagers(engine::SceneObject& managers);
-// The next-wave button and the damage-per-second label on the HUD canvas.
-void BuildWaveControls(engine::SceneObject& hudCanvas);
 // The lose screen, and the overlay that hides the scene until the game is loaded.
 void BuildGameFlowScreens();
 

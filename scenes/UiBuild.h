@@ -2,7 +2,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <stdexcept>
 #include <string>
+
+#include "engine/core/Engine.h"
 
 namespace engine {
 class Image;
@@ -23,5 +26,17 @@ engine::SceneObject& MakeBox(const std::string& name, engine::SceneObject& paren
 engine::SceneObject& MakeFill(const std::string& name, engine::SceneObject& parent);
 engine::Image& AddImage(engine::SceneObject& box, const std::string& sprite, glm::vec4 color);
 engine::Text& AddText(engine::SceneObject& box, const std::string& text, int fontSize, glm::vec4 color);
+
+// A manager of an earlier stage of the scene being built. It registers only when the scene
+// wakes, and objects of a scene still being built are not active, so it is looked for among all
+// objects.
+template <class T> T& StagedManager(const char* name) {
+    for (engine::SceneObject* object : engine::Engine::Current().Objects()) {
+        if (T* manager = object->GetComponent<T>()) {
+            return *manager;
+        }
+    }
+    throw std::logic_error(std::string("The gameplay scene builds its HUD before its ") + name);
+}
 
 } // namespace bridgehold::scenes

@@ -6,6 +6,7 @@
 #include "engine/core/LogicalScreen.h"
 #include "engine/ecs/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "src/camera/CameraManager.h"
 #include "src/combat/CombatWorld.h"
 #include "src/combat/components/CombatComponents.h"
@@ -13,17 +14,31 @@
 #include "src/economy/OnlineIncomeManager.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/game/GameplayManager.h"
+#include "src/game/LoseScreenManagerUI.h"
 #include "src/grid/GridCell.h"
 #include "src/interaction/InputManager.h"
+#include "src/presentation/BlurBackgroundView.h"
+#include "src/presentation/BottomPanelView.h"
+#include "src/presentation/GlobalReferenceManager.h"
+#include "src/presentation/ToastView.h"
+#include "src/presentation/TopPanelView.h"
+#include "src/presentation/WarningScreenView.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerManager.h"
 #include "src/towers/TowerTypeHelper.h"
+#include "src/waves/BossProgresView.h"
+#include "src/waves/ProgresBarView.h"
+#include "src/waves/WavePrizeView.h"
+#include "src/waves/WaveProgressStep.h"
 #include "src/waves/WavesManager.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <string>
+#include <utility>
 
 namespace bridgehold {
 namespace {
@@ -105,6 +120,65 @@ int LivingEnemies() {
     return living;
 }
 
+// The registry's windows and panels that are open, by their registry names.
+Json OpenPanels(const GlobalReferenceManager& references) {
+    const std::pair<const char*, bool> panels[] = {
+        {"TopPanel", references.TopPanel() != nullptr && references.TopPanel()->IsIn()},
+        {"BottomPanel", references.BottomPanel() != nullptr && references.BottomPanel()->IsIn()},
+        {"BlurBackground", references.BlurBackground() != nullptr && references.BlurBackground()->IsShown()},
+        {"WavePrize", references.WavePrize() != nullptr && references.WavePrize()->IsShown()},
+        {"WarningScreen", references.WarningScreen() != nullptr && references.WarningScreen()->IsUp()},
+        {"ToastView", references.ToastView() != nullptr && references.ToastView()->IsActive()},
+        {"LoseScreen", references.LoseScreen() != nullptr && references.LoseScreen()->IsLoseScreenActivate()},
+        {"Settings", references.Settings() != nullptr && references.Settings()->IsOpen()},
+        {"Shop", references.Shop() != nullptr && references.Shop()->IsOpen()},
+        {"PremiumShop", references.PremiumShop() != nullptr && references.PremiumShop()->IsOpen()},
+        {"Prestige", references.Prestige() != nullptr && references.Prestige()->IsOpen()},
+        {"GridUpgradeMode", references.GridUpgradeMode() != nullptr && references.GridUpgradeMode()->IsOpen()},
+        {"RepairMode", references.RepairMode() != nullptr && references.RepairMode()->IsOpen()},
+    };
+    Json open = Json::array();
+    for (const auto& [name, isOpen] : panels) {
+        if (isOpen) {
+            open.push_back(name);
+        }
+    }
+    return open;
+}
+
+Json DescribeBossStrip(const BossProgresView& strip) {
+    Json frames = Json::array();
+    for (const engine::Ref<WaveProgressStep>& part : strip.m_partsOfBar) {
+        if (const WaveProgressStep* step = part.Get(); step != nullptr && step->IsFrame()) {
+            frames.push_back(Json{{"wave", step->WaveId()}, {"active", step->IsActive()}});
+        }
+    }
+    // The last frame is the boss wave's.
+    Json boss = frames.empty() ? Json() : frames.back()["wave"];
+    return Json{{"frames", std::move(frames)}, {"boss", std::move(boss)}};
+}
+
+void ReportUi(Json& state) {
+    const GlobalReferenceManager* references = GlobalReferenceManager::Live();
+    if (references == nullptr) {
+        return;
+    }
+    Json ui;
+    ui["open"] = OpenPanels(*references);
+    const ToastView* toast = references->ToastView();
+    const std::optional<std::string> toastText = toast != nullptr ? toast->ShownText() : std::nullopt;
+    ui["toast"] = toastText ? Json(*toastText) : Json();
+    ui["warningScreen"] = references->WarningScreen() != nullptr && references->WarningScreen()->IsUp();
+    if (const ProgresBarView* bar = references->ProgresBar()) {
+        const engine::Text* text = bar->m_waveButtonText.Get();
+        ui["progressBar"] = Json{{"fill", bar->FillAmount()}, {"text", text != nullptr ? text->GetText() : ""}};
+    }
+    if (const BossProgresView* strip = references->BossProgresBar()) {
+        ui["bossStrip"] = DescribeBossStrip(*strip);
+    }
+    state["ui"] = std::move(ui);
+}
+
 } // namespace
 
 Json BuildStateReport() {
@@ -142,6 +216,7 @@ Json BuildStateReport() {
     if (TowerManager::Initialized()) {
         ReportGrid(state);
     }
+    ReportUi(state);
     return state;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ecs/World.h"
 
+#include <algorithm>
+
 namespace engine::ecs {
 
 World::World() : World(JobSystem::DefaultWorkerCount()) {}
@@ -12,6 +14,17 @@ World::~World() {
         (*system)->StopRunning(*this);
         (*system)->OnDestroy(*this);
     }
+}
+
+void World::DestroySystem(System& system) {
+    const auto found = std::find_if(m_systems.begin(), m_systems.end(),
+                                    [&system](const std::unique_ptr<System>& owned) { return owned.get() == &system; });
+    if (found == m_systems.end()) {
+        throw WorldError("the world does not own the system to destroy");
+    }
+    system.StopRunning(*this);
+    system.OnDestroy(*this);
+    m_systems.erase(found);
 }
 
 void World::SetEnabled(Entity entity, bool enabled) {

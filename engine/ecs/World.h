@@ -126,6 +126,8 @@ public:
         static_cast<System&>(system).OnCreate(*this);
         return system;
     }
+    // Destroys a system made by CreateSystem that no group runs, such as a one-off search.
+    void DestroySystem(System& system);
     // The first created system of type T.
     template <class T>
     T& GetSystem() const {

@@ -5,6 +5,10 @@
 
 namespace engine {
 
+// The sprite name of an image that shows the frame behind the UI, blurred: the backdrop of
+// windows. Backends that draw make the blurred copy in the frames that show such an image.
+inline constexpr const char* kBlurredFrameSprite = "#blurred-frame";
+
 enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 // Where the fill starts: Left or Right for a horizontal fill, Bottom or Top for a vertical one,

@@ -32,4 +32,16 @@ Tween TweenAnchoredPosition(RectTransform& rect, const glm::vec2& end, float dur
                 rect);
 }
 
+Tween TweenAnchoredY(RectTransform& rect, float end, float duration) {
+    return Bind(Engine::Current().Tweens().To<float>(
+                    [&rect] { return rect.AnchoredPosition3D().y; },
+                    [&rect](float y) {
+                        glm::vec3 position = rect.AnchoredPosition3D();
+                        position.y = y;
+                        rect.SetAnchoredPosition3D(position);
+                    },
+                    end, duration),
+                rect);
+}
+
 } // namespace engine

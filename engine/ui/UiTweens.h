@@ -15,5 +15,7 @@ class RectTransform;
 Tween TweenColor(Graphic& graphic, const glm::vec4& end, float duration);
 Tween TweenFill(Image& image, float end, float duration);
 Tween TweenAnchoredPosition(RectTransform& rect, const glm::vec2& end, float duration);
+// The y of the 3-D anchored position; x and depth stay where they are.
+Tween TweenAnchoredY(RectTransform& rect, float end, float duration);
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "src/economy/OnlineIncomeManager.h"
 
+#include "src/presentation/GlobalReferenceManager.h"
+
 #include "engine/core/Log.h"
 #include "src/economy/DPSView.h"
 #include "src/enemies/EnemiesRepo.h"
@@ -111,7 +113,8 @@ void OnlineIncomeManager::CalculateGoldPerSecond() {
 }
 
 void OnlineIncomeManager::RefreshDpsView() const {
-    if (DPSView* view = m_dpsView.Get()) {
+    const GlobalReferenceManager* references = GlobalReferenceManager::Live();
+    if (DPSView* view = references != nullptr ? references->DPSView() : nullptr) {
         view->UpdateDPSView();
     }
 }

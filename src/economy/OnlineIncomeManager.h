@@ -8,7 +8,6 @@
 
 namespace bridgehold {
 
-class DPSView;
 
 // Turns play into gold while the game runs: the pay for every kill, and the gold per second that
 // the damage of the towers on the grid is worth. Gold per second is the unit the rest of the
@@ -30,9 +29,7 @@ public:
     Gold OldGoldPerSecond() const { return m_oldGoldPerSecond; }
     Gold AllTowerDMG() const { return m_totalDamagePerSecond; }
 
-    // Scene set-up: the label refreshed after every recalculation.
-    void SetDpsView(engine::Ref<DPSView> dpsView) { m_dpsView = std::move(dpsView); }
-    // Refreshes the label, if the scene has one.
+    // The damage-per-second label of the scene's registry, after every recalculation.
     void RefreshDpsView() const;
 
 protected:
@@ -50,7 +47,6 @@ private:
     Gold m_totalDamagePerSecond;
     float m_enemyHpToGold = 0;
     float m_incomeMultiplier = 0;
-    engine::Ref<DPSView> m_dpsView;
     // Global managers outlive the scene, so these subscriptions are taken back when this manager
     // goes, from the very instances they were made on (a test may have replaced them since).
     const void* m_enemiesRepo = nullptr;

@@ -15,6 +15,8 @@
 #include "src/game/LoseScreenManagerUI.h"
 #include "src/game/save/SaveUtility.h"
 #include "src/grid/GridManager.h"
+#include "src/presentation/GlobalReferenceManager.h"
+#include "src/presentation/UIManager.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerImportManager.h"
 #include "src/towers/TowerManager.h"
@@ -60,6 +62,7 @@ engine::Task GameplayManager::OnStart() {
     co_await TowerImportManager::WaitUntillInitialized();
     co_await GridManager::WaitUntillInitialized();
     co_await QuadrantGrid::WaitUntillInitialized();
+    co_await UIManager::WaitUntillInitialized();
     co_await WavesManager::WaitUntillInitialized();
     co_await SaveUtility::NeededToBeReady();
     co_await OnlineIncomeManager::WaitUntillInitialized();
@@ -145,8 +148,10 @@ engine::Task GameplayManager::LoseAction() {
     EnemiesController::MoveEnemiesForward();
     co_await engine::WaitForSeconds(SecondsToWaitAfterLose);
 
-    if (LoseScreenManagerUI* loseScreen = m_loseScreen.Get()) {
-        loseScreen->LoseScreenActivate();
+    if (const GlobalReferenceManager* references = GlobalReferenceManager::Live()) {
+        if (LoseScreenManagerUI* loseScreen = references->LoseScreen()) {
+            loseScreen->LoseScreenActivate();
+        }
     }
     OnWaveLost.Invoke();
     SaveUtility::Instance().LoadDataAfterLoseWave();
@@ -187,8 +192,12 @@ void GameplayManager::SaveIfNoWaveRunning() {
 }
 
 void GameplayManager::OnFocusChanged(bool focused) {
-    if (!focused) {
-        SaveIfNoWaveRunning();
+    if (focused) {
+        return;
+    }
+    SaveIfNoWaveRunning();
+    if (GlobalReferenceManager* references = GlobalReferenceManager::Live(); references != nullptr && !m_isTutorial) {
+        references->CloseAllPanels();
     }
 }
 

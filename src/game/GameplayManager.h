@@ -6,8 +6,6 @@
 
 namespace bridgehold {
 
-class LoseScreenManagerUI;
-
 // Owns the course of play: starts the game once every manager it loads is present, stops and
 // resumes combat time for pop-ups, notices when the defence is gone and puts the player back at
 // the last save point, and saves when the app goes to the background.
@@ -24,9 +22,6 @@ public:
     bool LoadOnStart = true;
     bool AutoSave = true;
 
-    // Scene set-up: the lose screen shown after a loss.
-    void SetLoseScreen(engine::Ref<LoseScreenManagerUI> loseScreen) { m_loseScreen = std::move(loseScreen); }
-
     // A gameplay manager is registered and has loaded the game.
     static bool HasLoadedGame() { return Initialized() && Instance()->IsGameLoaded(); }
     // Ends once HasLoadedGame holds.
@@ -35,6 +30,8 @@ public:
     bool IsGameLoaded() const { return m_gameLoaded; }
     bool IsGameLost() const { return m_stop; }
     bool IsGameRated() const { return m_isGameRated; }
+    // A tutorial runs.
+    bool IsTutorial() const { return m_isTutorial; }
     // Only the rating is remembered: a player who has rated is never asked again.
     void SetIsGameRated(bool rated);
     bool IsTimeStopped() const { return m_timeStopped; }
@@ -54,6 +51,8 @@ protected:
     engine::Task OnStart() override;
     void OnFinalize() override;
 
+    bool m_isTutorial = false;
+
 private:
     void ListenToTheGame();
     void LoadOnGameStart();
@@ -64,7 +63,6 @@ private:
     // Saving between waves only: mid-wave state would be restored as a save point.
     void SaveIfNoWaveRunning();
 
-    engine::Ref<LoseScreenManagerUI> m_loseScreen;
     bool m_hasSaveAccess = false;
     bool m_stop = false;
     bool m_isGameRated = false;

@@ -8,6 +8,8 @@
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/foundation/utilities/BlockAccessManager.h"
 #include "src/grid/GridManager.h"
+#include "src/presentation/GlobalReferenceManager.h"
+#include "src/waves/WavePrizeView.h"
 #include "src/waves/WaveExceptions.h"
 
 #include <string>
@@ -140,6 +142,10 @@ void WavesManager::EndOfVictoriedWave() {
     if (m_currentWave && m_currentWave->WinPrize > bridgehold::Premium(0)) {
         if (ResourceManager* wallet = ResourceManager::Instance()) {
             wallet->SetPremium(wallet->Premium() + m_currentWave->WinPrize);
+        }
+        const GlobalReferenceManager* references = GlobalReferenceManager::Live();
+        if (WavePrizeView* prize = references != nullptr ? references->WavePrize() : nullptr) {
+            prize->Display(*m_currentWave);
         }
     }
     m_currentWaveNumber += 1;

@@ -73,10 +73,11 @@ TEST(GameFlowScenario, ALoadedDefenceWinsTheWaveStartedByTheButton) {
     const auto folder = SavedGame("WinsTheWave", kTurretLevel5, 3, 1.0f, 0);
     const RunResult run =
         RunBridgehold("until-loaded\nframes 5\nstate\npress NextWaveButton\nframes 1\nstate\n"
-                      "seconds 1\npress NextWaveButton\nseconds 60\nstate\npress NextWaveButton\n",
+                      "seconds 1\npress NextWaveButton\nseconds 60\nstate\npress NextWaveButton\npress WavePrizeClose\n"
+                      "press NextWaveButton\n",
                       {}, folder);
     ASSERT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.replies.size(), 11u);
+    ASSERT_EQ(run.replies.size(), 13u);
 
     const Json& loaded = run.replies[2]["state"];
     EXPECT_EQ(loaded["gold"], 500);
@@ -96,7 +97,9 @@ TEST(GameFlowScenario, ALoadedDefenceWinsTheWaveStartedByTheButton) {
     EXPECT_GE(won["gold"].get<double>(), 500 + 10 * 30)
         << "ten enemies of 30 health at one gold a point, and what the enemies between waves paid since";
     EXPECT_EQ(Towers(won).size(), 3u);
-    EXPECT_EQ(run.replies[10]["ok"], true) << "the button is back after the wave";
+    EXPECT_EQ(run.replies[10]["ok"], false) << "the prize panel is up and the bottom bar made room for it";
+    EXPECT_EQ(run.replies[11]["ok"], true);
+    EXPECT_EQ(run.replies[12]["ok"], true) << "the button is back once the prize is collected";
 }
 
 TEST(GameFlowScenario, ALostWaveBringsTheTowersBackFromTheSavePointAndKeepsTheGold) {

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "src/economy/DPSView.h"
 #include "src/economy/OnlineIncomeManager.h"
+#include "src/presentation/GlobalReferenceManager.h"
 #include "src/enemies/EnemiesReferenceManager.h"
 #include "src/enemies/EnemiesRepo.h"
 #include "src/enemies/deaths/EnemiesDeathQueue.h"
@@ -51,7 +52,7 @@ protected:
         m_text = &label.AddComponent<engine::Text>();
         m_view = &label.AddComponent<DPSView>();
         m_view->m_damagePerSecondText = engine::RefTo(*m_text);
-        m_income->SetDpsView(engine::RefTo(*m_view));
+        managers.AddComponent<GlobalReferenceManager>().m_dpsView = engine::RefTo(*m_view);
         Frames(1);
     }
     ~IncomeTest() override {

@@ -11,6 +11,8 @@
 #include "src/game/GameplayManager.h"
 #include "src/game/LoseScreenManagerUI.h"
 #include "src/game/LoseScreenView.h"
+#include "src/presentation/GlobalReferenceManager.h"
+#include "src/presentation/UIManager.h"
 #include "src/waves/Spawner.h"
 #include "src/waves/WavesManager.h"
 #include "tests/src/game/save/SaveFixture.h"
@@ -43,12 +45,14 @@ protected:
         m_deathQueue = &managers.AddComponent<EnemiesDeathQueue>();
         m_waves = &managers.AddComponent<WavesManager>();
         m_income = &managers.AddComponent<OnlineIncomeManager>();
+        managers.AddComponent<UIManager>();
+        m_references = &managers.AddComponent<GlobalReferenceManager>();
         m_gameplay = &managers.AddComponent<GameplayManager>();
 
         engine::SceneObject& screen = m_engine.CreateObject("LoseScreenUi");
         m_loseScreen = &screen.AddComponent<LoseScreenManagerUI>();
         m_loseScreen->m_loseScreen = engine::RefTo(screen.AddComponent<LoseScreenView>());
-        m_gameplay->SetLoseScreen(engine::RefTo(*m_loseScreen));
+        m_references->m_loseScreen = engine::RefTo(*m_loseScreen);
         Frames(1);
     }
     ~GameFlowTest() override {
@@ -65,6 +69,7 @@ protected:
     EnemiesDeathQueue* m_deathQueue = nullptr;
     WavesManager* m_waves = nullptr;
     OnlineIncomeManager* m_income = nullptr;
+    GlobalReferenceManager* m_references = nullptr;
     GameplayManager* m_gameplay = nullptr;
     LoseScreenManagerUI* m_loseScreen = nullptr;
 

@@ -1,0 +1,94 @@
+#include "src/presentation/BounceNotification.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
+#include "src/game/GameplayManager.h"
+#include "src/presentation/UIConstants.h"
+#include "src/waves/WavesManager.h"
+
+namespace bridgehold {
+
+void BounceNotification::StartBouncing() {
+    const GameplayManager* gameplay = GameplayManager::Live();
+    if (!m_isStopped || (gameplay != nullptr && gameplay->IsTutorial())) {
+        return;
+    }
+    m_isStopped = false;
+    if (IsActiveAndEnabled()) {
+        StartTask(Bounce());
+    }
+}
+
+void BounceNotification::StartBouncingAfterWave() {
+    WavesManager* waves = WavesManager::Live();
+    if (waves == nullptr || !waves->WaveIsOngoing()) {
+        StartBouncing();
+        return;
+    }
+    if (m_waveEndSubscription != 0) {
+        return;
+    }
+    const engine::Ref<BounceNotification> self = engine::RefTo(*this);
+    m_waveEndSubscription = waves->OnWaveEnd.Subscribe([self] {
+        if (BounceNotification* marker = self.Get()) {
+            marker->ForgetWaveEnd();
+            marker->StartBouncing();
+        }
+    });
+}
+
+void BounceNotification::ForgetWaveEnd() {
+    if (WavesManager* waves = WavesManager::Instance(); waves != nullptr && m_waveEndSubscription != 0) {
+        waves->OnWaveEnd.Unsubscribe(m_waveEndSubscription);
+    }
+    m_waveEndSubscription = 0;
+}
+
+void BounceNotification::StopBouncing() {
+    m_isStopped = true;
+    if (engine::Image* image = m_markerImage.Get()) {
+        image->SetColor(UIConstants::White);
+    }
+}
+
+void BounceNotification::OnEnable() {
+    if (!m_isStopped) {
+        StartTask(Bounce());
+    }
+}
+
+// A hidden marker does not pulse; it starts over, at its own size, when it is shown again.
+void BounceNotification::OnDisable() {
+    StopAllTasks();
+    if (engine::Image* image = m_markerImage.Get()) {
+        engine::Engine::Current().Tweens().KillByTarget(image);
+        engine::KillTweens(image->Object());
+        image->Object().GetTransform().SetLocalScale(glm::vec3(1));
+    }
+}
+
+void BounceNotification::OnDestroy() { ForgetWaveEnd(); }
+
+engine::Task BounceNotification::Bounce() {
+    engine::Image* image = m_markerImage.Get();
+    if (image == nullptr) {
+        co_return;
+    }
+    const engine::Ref<engine::Image> marker = m_markerImage;
+    co_await engine::WaitForTween(engine::TweenColor(*image, m_color, TintSeconds));
+    while (!m_isStopped && marker.Get() != nullptr) {
+        engine::SceneObject& object = marker.Get()->Object();
+        engine::Tween grow = engine::TweenScale(object, glm::vec3(GrownScale), GrowSeconds);
+        co_await engine::WaitForTween(grow);
+        engine::Tween shrink = engine::TweenScale(object, glm::vec3(1), ShrinkSeconds);
+        co_await engine::WaitForTween(shrink);
+    }
+    if (engine::Image* ended = marker.Get()) {
+        ended->SetColor(UIConstants::White);
+    }
+}
+
+} // namespace bridgehold

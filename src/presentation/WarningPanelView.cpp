@@ -1,0 +1,27 @@
+#include "src/presentation/WarningPanelView.h"
+
+#include "engine/ui/Button.h"
+#include "src/presentation/GlobalReferenceManager.h"
+#include "src/presentation/WarningScreenView.h"
+
+namespace bridgehold {
+
+void WarningPanelView::Start() {
+    if (engine::Button* button = m_closeButton.Get()) {
+        m_clickSubscription = button->OnClick().Subscribe([] {
+            if (const GlobalReferenceManager* references = GlobalReferenceManager::Live()) {
+                if (WarningScreenView* warning = references->WarningScreen()) {
+                    warning->WarningScreenDeactivate();
+                }
+            }
+        });
+    }
+}
+
+void WarningPanelView::OnDestroy() {
+    if (engine::Button* button = m_closeButton.Get(); button != nullptr && m_clickSubscription != 0) {
+        button->OnClick().Unsubscribe(m_clickSubscription);
+    }
+}
+
+} // namespace bridgehold

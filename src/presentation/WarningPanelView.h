@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+}
+
+namespace bridgehold {
+
+// The warning's panel: its close button takes the warning screen down.
+class WarningPanelView : public engine::Component {
+public:
+    engine::Ref<engine::Button> m_closeButton;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Event<>::Id m_clickSubscription = 0;
+};
+
+} // namespace bridgehold
