@@ -136,18 +136,19 @@ TEST(GameFlowScenario, TheWaveCountsTheLivingEnemiesInEveryFrame) {
     constexpr int kFramesOfTheSecondWave = 3600;
     for (const int seed : {1, 2, 3, 4}) {
         const auto folder = SavedGame("CountsTheLiving" + std::to_string(seed), kTurretLevel5, 2, 1.0f, 0);
-        std::string script = "until-loaded\npress NextWaveButton\nseconds 60\npress NextWaveButton\n";
+        std::string script =
+            "until-loaded\npress NextWaveButton\nseconds 60\npress WavePrizeClose\npress NextWaveButton\n";
         for (int frame = 0; frame < kFramesOfTheSecondWave; ++frame) {
             script += "frames 1\nstate\n";
         }
         const RunResult run = RunBridgehold(script, {"--seed", std::to_string(seed)}, folder);
         ASSERT_EQ(run.exitCode, 0) << "seed " << seed;
-        ASSERT_EQ(run.replies.size(), 4u + 2 * kFramesOfTheSecondWave) << "seed " << seed;
-        ASSERT_EQ(run.replies[3]["ok"], true) << "the first wave was won, seed " << seed;
+        ASSERT_EQ(run.replies.size(), 5u + 2 * kFramesOfTheSecondWave) << "seed " << seed;
+        ASSERT_EQ(run.replies[4]["ok"], true) << "the first wave was won and its prize collected, seed " << seed;
 
         std::vector<std::string> miscounted;
         const Json* won = nullptr;
-        for (std::size_t reply = 5; reply < run.replies.size() && won == nullptr; reply += 2) {
+        for (std::size_t reply = 6; reply < run.replies.size() && won == nullptr; reply += 2) {
             const Json& state = run.replies[reply]["state"];
             if (state["wave"]["enemiesAlive"] != state["enemies"]) {
                 miscounted.push_back(state["frame"].dump() + ": " + state["wave"]["enemiesAlive"].dump() +

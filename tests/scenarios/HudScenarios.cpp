@@ -54,11 +54,11 @@ Json NextFrame(const Json& strip) {
 TEST(HudScenario, AWonWaveShowsThePrizeAndTheHudNamesTheNextWaveWithTheBossMarkerNext) {
     const auto folder = SaveAtWave("WaveBeforeBoss", 4);
     const RunResult run = RunBridgehold(
-        "until-loaded\nframes 5\nstate\npress NextWaveButton\nseconds 8\nstate\nseconds 50\nstate\n"
+        "until-loaded\nframes 5\nstate\npress NextWaveButton\nseconds 8\nstate\nseconds 50\nstate\nbuttons\n"
         "press WavePrizeClose\nseconds 1\nstate\n",
         {"--strict"}, folder);
     ASSERT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.replies.size(), 11u);
+    ASSERT_EQ(run.replies.size(), 12u);
 
     const Json& before = run.replies[2]["state"]["ui"];
     EXPECT_EQ(before["open"], Json::array({"TopPanel", "BottomPanel"}));
@@ -83,8 +83,12 @@ TEST(HudScenario, AWonWaveShowsThePrizeAndTheHudNamesTheNextWaveWithTheBossMarke
     EXPECT_EQ(won["ui"]["progressBar"]["fill"], 0.0);
     EXPECT_EQ(NextFrame(won["ui"]["bossStrip"]), 5);
     EXPECT_EQ(won["ui"]["bossStrip"]["boss"], 5) << "the next wave is the boss's";
+    const Json& buttons = run.replies[8]["buttons"];
+    ASSERT_EQ(buttons.size(), 1u) << buttons.dump() << ": the prize panel's button is the only control left";
+    EXPECT_EQ(buttons[0]["name"], "WavePrizeClose");
+    EXPECT_EQ(buttons[0]["label"], "COLLECT");
 
-    const Json& collected = run.replies[10]["state"]["ui"];
+    const Json& collected = run.replies[11]["state"]["ui"];
     EXPECT_EQ(collected["open"], Json::array({"TopPanel", "BottomPanel"}));
 }
 

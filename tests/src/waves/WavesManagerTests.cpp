@@ -4,6 +4,7 @@
 #include "src/economy/DPSView.h"
 #include "src/economy/OnlineIncomeManager.h"
 #include "src/foundation/currency/ResourceManager.h"
+#include "src/presentation/GlobalReferenceManager.h"
 #include "src/waves/WaveExceptions.h"
 #include "tests/src/waves/WavesFixture.h"
 
@@ -73,7 +74,9 @@ TEST_F(WavesManagerTest, TheEndOfAnyWaveRefreshesTheDamageLabel) {
     auto& text = label.AddComponent<engine::Text>();
     auto& view = label.AddComponent<DPSView>();
     view.m_damagePerSecondText = engine::RefTo(text);
-    m_engine.CreateObject("Income").AddComponent<OnlineIncomeManager>().SetDpsView(engine::RefTo(view));
+    engine::SceneObject& income = m_engine.CreateObject("Income");
+    income.AddComponent<OnlineIncomeManager>();
+    income.AddComponent<GlobalReferenceManager>().m_dpsView = engine::RefTo(view);
     struct Case {
         const char* name;
         std::function<void()> end;
