@@ -47,6 +47,8 @@ GameWindow::GameWindow(glm::ivec2 size, bool visible) {
     glfwSetWindowUserPointer(m_window, this);
     glfwSetMouseButtonCallback(m_window, OnMouseButton);
     glfwSetCursorPosCallback(m_window, OnCursorMove);
+    glfwSetWindowFocusCallback(m_window, OnFocus);
+    glfwSetWindowIconifyCallback(m_window, OnIconify);
 }
 
 GameWindow::~GameWindow() {
@@ -67,6 +69,8 @@ glm::ivec2 GameWindow::FramebufferSize() const {
 }
 
 double GameWindow::Now() const { return glfwGetTime(); }
+
+bool GameWindow::IsFocused() const { return glfwGetWindowAttrib(m_window, GLFW_FOCUSED) == GLFW_TRUE; }
 
 glm::vec2 GameWindow::CursorInFramebuffer() const {
     double x = 0, y = 0;
@@ -96,6 +100,20 @@ void GameWindow::OnCursorMove(GLFWwindow* window, double /*x*/, double /*y*/) {
     auto& self = *static_cast<GameWindow*>(glfwGetWindowUserPointer(window));
     if (self.m_buttonDown && self.m_onPointer) {
         self.m_onPointer({PointerEvent::Kind::Move, self.CursorInFramebuffer()});
+    }
+}
+
+void GameWindow::OnFocus(GLFWwindow* window, int focused) {
+    auto& self = *static_cast<GameWindow*>(glfwGetWindowUserPointer(window));
+    if (self.m_onFocus) {
+        self.m_onFocus(focused == GLFW_TRUE);
+    }
+}
+
+void GameWindow::OnIconify(GLFWwindow* window, int iconified) {
+    auto& self = *static_cast<GameWindow*>(glfwGetWindowUserPointer(window));
+    if (self.m_onMinimise) {
+        self.m_onMinimise(iconified == GLFW_TRUE);
     }
 }
 

@@ -42,16 +42,27 @@ public:
     // Seconds on a steady clock.
     double Now() const;
 
+    // The window holds the keyboard focus.
+    bool IsFocused() const;
+
     void SetPointerHandler(std::function<void(const PointerEvent&)> handler) { m_onPointer = std::move(handler); }
+    // Called from PollEvents when the window gains (true) or loses the focus.
+    void SetFocusHandler(std::function<void(bool)> handler) { m_onFocus = std::move(handler); }
+    // Called from PollEvents when the window is minimised (true) or restored.
+    void SetMinimiseHandler(std::function<void(bool)> handler) { m_onMinimise = std::move(handler); }
 
 private:
     static void OnMouseButton(GLFWwindow* window, int button, int action, int modifiers);
     static void OnCursorMove(GLFWwindow* window, double x, double y);
+    static void OnFocus(GLFWwindow* window, int focused);
+    static void OnIconify(GLFWwindow* window, int iconified);
     glm::vec2 CursorInFramebuffer() const;
 
     GLFWwindow* m_window = nullptr;
     bool m_buttonDown = false;
     std::function<void(const PointerEvent&)> m_onPointer;
+    std::function<void(bool)> m_onFocus;
+    std::function<void(bool)> m_onMinimise;
 };
 
 } // namespace bridgehold

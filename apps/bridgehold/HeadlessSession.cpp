@@ -1,10 +1,12 @@
 #include "apps/bridgehold/HeadlessSession.h"
 
-#include "apps/bridgehold/ViewCommands.h"
+#include "apps/bridgehold/AppLife.h"
 #include "apps/bridgehold/GameCommands.h"
 #include "apps/bridgehold/InputCommands.h"
 #include "apps/bridgehold/Numbers.h"
 #include "apps/bridgehold/StateReport.h"
+#include "apps/bridgehold/StopSignals.h"
+#include "apps/bridgehold/ViewCommands.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -44,9 +46,13 @@ std::string Trimmed(std::string_view text) {
 
 } // namespace
 
-HeadlessSession::HeadlessSession(FrameRunner runFrame) : m_runFrame(std::move(runFrame)) {
+HeadlessSession::HeadlessSession(FrameRunner runFrame, EndCheck endedOutside)
+    : m_runFrame(std::move(runFrame)), m_endedOutside(std::move(endedOutside)) {
     if (!m_runFrame) {
         m_runFrame = [](float deltaSeconds) { engine::Engine::Current().Frame(deltaSeconds); };
+    }
+    if (!m_endedOutside) {
+        m_endedOutside = [] { return StopSignal() != 0; };
     }
     RegisterBuiltIns();
 }
@@ -57,7 +63,7 @@ bool HeadlessSession::IsSkipped(std::string_view line) {
 }
 
 void HeadlessSession::RunFrames(long long count) {
-    for (long long i = 0; i < count; ++i) {
+    for (long long i = 0; i < count && !m_endedOutside(); ++i) {
         m_runFrame(kFrameSeconds);
     }
 }
@@ -92,14 +98,8 @@ void HeadlessSession::RegisterBuiltIns() {
         reply["frame"] = engine::Time::FrameCount();
     });
     Register("state", 0, [](const Arguments&, nlohmann::ordered_json& reply) { reply["state"] = BuildStateReport(); });
-    Register("background", 0, [](const Arguments&, nlohmann::ordered_json&) {
-        engine::Application::SetFocus(false);
-        engine::Application::SetPaused(true);
-    });
-    Register("foreground", 0, [](const Arguments&, nlohmann::ordered_json&) {
-        engine::Application::SetPaused(false);
-        engine::Application::SetFocus(true);
-    });
+    Register("background", 0, [](const Arguments&, nlohmann::ordered_json&) { AppLife::SentToBackground(); });
+    Register("foreground", 0, [](const Arguments&, nlohmann::ordered_json&) { AppLife::BroughtToForeground(true); });
     Register("clock", 1, [](const Arguments& args, nlohmann::ordered_json&) {
         const auto seconds = ParseReal(args[0], 0, kMostClockJump);
         if (!seconds) {
@@ -110,7 +110,10 @@ void HeadlessSession::RegisterBuiltIns() {
     Register("screenshot", 1, [](const Arguments&, nlohmann::ordered_json&) {
         throw CommandError("screenshot: only the window build can take screenshots");
     });
-    Register("quit", 0, [](const Arguments&, nlohmann::ordered_json&) {});
+    Register("quit", 0, [this](const Arguments&, nlohmann::ordered_json& reply) {
+        AppLife::Leave(m_runFrame);
+        reply["frame"] = engine::Time::FrameCount();
+    });
     RegisterInputCommands(*this);
     RegisterGameCommands(*this);
     RegisterViewCommands(*this);
@@ -151,7 +154,7 @@ HeadlessSession::Outcome HeadlessSession::Execute(std::string_view line) {
 }
 
 int HeadlessSession::Run(std::istream& in, std::ostream& out, bool strict) {
-    for (std::string line; std::getline(in, line);) {
+    for (std::string line; !m_endedOutside() && std::getline(in, line);) {
         if (IsSkipped(line)) {
             continue;
         }
@@ -164,7 +167,11 @@ int HeadlessSession::Run(std::istream& in, std::ostream& out, bool strict) {
             return 1;
         }
     }
-    return 0;
+    if (!m_endedOutside()) {
+        return 0;
+    }
+    AppLife::Leave(m_runFrame);
+    return StatusAfterStop();
 }
 
 } // namespace bridgehold

@@ -29,9 +29,12 @@ public:
     using Handler = std::function<void(const Arguments&, nlohmann::ordered_json& reply)>;
 
     using FrameRunner = std::function<void(float deltaSeconds)>;
+    // True once the game is asked to end from outside the script: a stop signal, a closed window.
+    using EndCheck = std::function<bool()>;
 
-    // Each frame goes through runFrame; by default straight to the current engine.
-    explicit HeadlessSession(FrameRunner runFrame = {});
+    // Each frame goes through runFrame; by default straight to the current engine. By default
+    // only a stop signal ends the game from outside.
+    explicit HeadlessSession(FrameRunner runFrame = {}, EndCheck endedOutside = {});
 
     void Register(std::string name, std::size_t argumentCount, Handler handler);
     // A command whose last arguments may be left out.
@@ -44,7 +47,9 @@ public:
     };
     Outcome Execute(std::string_view line);
 
-    // Reads commands until the end of input or quit. Returns the exit status.
+    // Reads commands until the end of input, quit, or an end from outside. Quit and an end from
+    // outside leave the game as a phone's system would close it (see AppLife::Leave). Returns the
+    // exit status: 128 + the signal's number after a stop signal.
     int Run(std::istream& in, std::ostream& out, bool strict);
 
     static bool IsSkipped(std::string_view line);
@@ -59,6 +64,7 @@ private:
     void RegisterBuiltIns();
 
     FrameRunner m_runFrame;
+    EndCheck m_endedOutside;
     std::map<std::string, Command, std::less<>> m_commands;
 };
 

@@ -1,5 +1,8 @@
 #include "apps/bridgehold/WindowFrontEnd.h"
 
+#include "apps/bridgehold/AppLife.h"
+#include "apps/bridgehold/StopSignals.h"
+
 #include "assets/GeneratedArt.h"
 #include "engine/core/Log.h"
 #include "engine/render/gl/GlRenderBackend.h"
@@ -21,12 +24,22 @@ WindowFrontEnd::WindowFrontEnd(engine::EngineConfig config, Settings settings)
         std::make_shared<const engine::TextureLibrary>(assets::GenerateArt({scenes::EnemySheetFrames()})));
     m_backend = backend.get();
     m_runtime = std::make_unique<Runtime>(std::move(config), std::move(backend));
-    m_session = std::make_unique<HeadlessSession>([this](float deltaSeconds) { RunFrame(deltaSeconds); });
+    m_session = std::make_unique<HeadlessSession>([this](float deltaSeconds) { RunFrame(deltaSeconds); },
+                                                  [this] { return EndRequested(); });
     m_session->Register("screenshot", 1, [this](const HeadlessSession::Arguments& args, nlohmann::ordered_json& reply) {
         WriteScreenshot(args[0]);
         reply["file"] = args[0];
     });
     m_window.SetPointerHandler([this](const PointerEvent& event) { OnPointer(event); });
+    // The desktop's focus and minimise are a phone's focus and background.
+    m_window.SetFocusHandler([](bool focused) { AppLife::FocusChanged(focused); });
+    m_window.SetMinimiseHandler([this](bool minimised) {
+        if (minimised) {
+            AppLife::SentToBackground();
+        } else {
+            AppLife::BroughtToForeground(m_window.IsFocused());
+        }
+    });
 }
 
 WindowFrontEnd::~WindowFrontEnd() = default;
@@ -48,13 +61,16 @@ void WindowFrontEnd::RunFrame(float deltaSeconds) {
     m_window.SwapBuffers();
 }
 
+bool WindowFrontEnd::EndRequested() const { return m_window.ShouldClose() || StopSignal() != 0; }
+
 void WindowFrontEnd::RunUntilClosed() {
     double last = m_window.Now();
-    while (!m_window.ShouldClose()) {
+    while (!EndRequested()) {
         const double now = m_window.Now();
         RunFrame(static_cast<float>(now - last));
         last = now;
     }
+    AppLife::Leave([this](float deltaSeconds) { RunFrame(deltaSeconds); });
 }
 
 void WindowFrontEnd::OnPointer(const PointerEvent& event) {
@@ -90,7 +106,7 @@ int RunWindowed(const CommandLine& options, const engine::EngineConfig& config) 
         return frontEnd.Session().Run(script, std::cout, options.strict);
     }
     frontEnd.RunUntilClosed();
-    return 0;
+    return StatusAfterStop();
 }
 
 } // namespace bridgehold

@@ -40,13 +40,15 @@ public:
     // engine::FileError when the file cannot be written.
     void WriteScreenshot(const std::filesystem::path& file) const;
 
-    // Frames at the display's rate with game time from the real clock, until the window closes.
+    // Frames at the display's rate with game time from the real clock, until the window closes
+    // or a stop signal comes; then the game is left as a phone's system closes an app.
     void RunUntilClosed();
     // One frame of the given length: events, the game, the picture.
     void RunFrame(float deltaSeconds);
 
 private:
     void OnPointer(const PointerEvent& event);
+    bool EndRequested() const;
 
     GameWindow m_window;
     engine::GlRenderBackend* m_backend = nullptr;

@@ -1,6 +1,7 @@
 #include "apps/bridgehold/CommandLine.h"
 #include "apps/bridgehold/HeadlessSession.h"
 #include "apps/bridgehold/Runtime.h"
+#include "apps/bridgehold/StopSignals.h"
 #include "apps/bridgehold/WindowFrontEnd.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         std::cerr << "bridgehold: " << error.what() << '\n' << Usage();
         return 2;
     }
+    InstallStopSignals();
     engine::EngineConfig config;
     config.seed = options.seed;
     if (options.dataDir) {

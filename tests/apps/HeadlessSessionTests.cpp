@@ -88,7 +88,8 @@ TEST_F(HeadlessSessionTest, StrictRunsStopAtTheFirstFailure) {
     std::istringstream lenient("bogus\nquit\nframes 3\n");
     std::ostringstream lenientOutput;
     EXPECT_EQ(m_session.Run(lenient, lenientOutput, false), 0);
-    EXPECT_EQ(engine::Time::FrameCount(), 2u) << "nothing after quit runs";
+    EXPECT_EQ(engine::Time::FrameCount(), 3u) << "quit runs the frame that leaves the game, and nothing after it";
+    EXPECT_TRUE(engine::Application::IsPaused()) << "the game was left as a phone closes an app";
 }
 
 TEST(CommandLineTest, OptionsAndTheirErrors) {

@@ -3,39 +3,51 @@
 #include "tests/support/TestFolder.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace bridgehold::scenarios {
+namespace {
+
+// One line of a run's output, parsed; null at its end.
+nlohmann::json ParsedLine(std::FILE* in) {
+    std::string line;
+    for (int c; (c = std::fgetc(in)) != EOF && c != '\n';) {
+        line.push_back(static_cast<char>(c));
+    }
+    return line.empty() ? nlohmann::json() : nlohmann::json::parse(line, nullptr, false);
+}
+
+constexpr std::size_t kCells = 20;
+
+// A fresh data folder with a save of 500 gold: the cells' levels + 1 (0 = locked) and tower ids
+// (-1 = empty), every tower at the given health.
+std::filesystem::path WrittenSave(const std::string& name, const std::vector<int>& levels,
+                                  const std::vector<int>& towers, int wave, float health = 1.0f) {
+    std::vector<float> healths;
+    for (const int tower : towers) {
+        healths.push_back(tower >= 0 ? health : 0.0f);
+    }
+    const nlohmann::json save = {{"Version", "1.0.0"},      {"Gold", 500},          {"Premium", 10},
+                                 {"WaveNumber", wave},      {"GridLevels", levels}, {"TowersOnGrid", towers},
+                                 {"TowersHealth", healths}, {"TutorialStep", 3},    {"isTutorialCompleted", true}};
+    const auto folder = FreshDataDir(name);
+    std::ofstream(folder / "data.json") << save.dump();
+    return folder;
+}
+
+} // namespace
 
 std::filesystem::path FreshDataDir(const std::string& name) {
     const auto folder = testing::TestFolder() / name;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    return folder;
-}
-
-std::filesystem::path SavedGrid(const std::string& name, const std::vector<int>& towersOnGrid) {
-    constexpr std::size_t kCells = 20;
-    std::vector<int> towers(kCells, -1);
-    std::vector<float> healths(kCells, 0);
-    for (std::size_t cell = 0; cell < std::min(kCells, towersOnGrid.size()); ++cell) {
-        towers[cell] = towersOnGrid[cell];
-        healths[cell] = towers[cell] >= 0 ? 1.0f : 0.0f;
-    }
-    const nlohmann::json save = {{"Version", "1.0.0"},
-                                 {"Gold", 500},
-                                 {"Premium", 10},
-                                 {"WaveNumber", 0},
-                                 {"GridLevels", std::vector<int>(kCells, 1)},
-                                 {"TowersOnGrid", towers},
-                                 {"TowersHealth", healths},
-                                 {"TutorialStep", 3},
-                                 {"isTutorialCompleted", true}};
-    const auto folder = FreshDataDir(name);
-    std::ofstream(folder / "data.json") << save.dump();
     return folder;
 }
 
@@ -56,18 +68,95 @@ RunResult RunBridgehold(const std::string& script, const std::vector<std::string
     if (pipe == nullptr) {
         return run;
     }
-    std::string line;
-    for (int c; (c = std::fgetc(pipe)) != EOF;) {
-        if (c == '\n') {
-            run.replies.push_back(nlohmann::json::parse(line, nullptr, false));
-            line.clear();
-        } else {
-            line.push_back(static_cast<char>(c));
-        }
+    for (nlohmann::json reply = ParsedLine(pipe); !reply.is_null(); reply = ParsedLine(pipe)) {
+        run.replies.push_back(std::move(reply));
     }
     const int status = ::pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+RunningBridgehold::RunningBridgehold(const std::vector<std::string>& options, const std::filesystem::path& dataDir) {
+    std::vector<std::string> words = {BRIDGEHOLD_BINARY, "--headless", "--data-dir", dataDir.string()};
+    words.insert(words.end(), options.begin(), options.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+
+    int commands[2];
+    int replies[2];
+    if (::pipe(commands) != 0 || ::pipe(replies) != 0) {
+        return;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, commands[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, replies[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    for (const int end : {commands[0], commands[1], replies[0], replies[1]}) {
+        posix_spawn_file_actions_addclose(&actions, end);
+    }
+    if (::posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        m_pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(commands[0]);
+    ::close(replies[1]);
+    m_commands = ::fdopen(commands[1], "w");
+    m_replies = ::fdopen(replies[0], "r");
+}
+
+RunningBridgehold::~RunningBridgehold() {
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGKILL);
+        Wait();
+    }
+    if (m_commands != nullptr) {
+        std::fclose(m_commands);
+    }
+    if (m_replies != nullptr) {
+        std::fclose(m_replies);
+    }
+}
+
+nlohmann::json RunningBridgehold::Command(const std::string& line) {
+    if (m_commands == nullptr || m_replies == nullptr) {
+        return {};
+    }
+    std::fputs((line + "\n").c_str(), m_commands);
+    std::fflush(m_commands);
+    return ParsedLine(m_replies);
+}
+
+void RunningBridgehold::Signal(int signal) const {
+    if (m_pid > 0) {
+        ::kill(m_pid, signal);
+    }
+}
+
+int RunningBridgehold::Wait() {
+    int status = 0;
+    if (m_pid <= 0 || ::waitpid(m_pid, &status, 0) != m_pid) {
+        return -1;
+    }
+    m_pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::filesystem::path SavedGrid(const std::string& name, const std::vector<int>& towersOnGrid) {
+    std::vector<int> towers(kCells, -1);
+    std::copy_n(towersOnGrid.begin(), std::min(kCells, towersOnGrid.size()), towers.begin());
+    return WrittenSave(name, std::vector<int>(kCells, 1), towers, 0);
+}
+
+std::filesystem::path SavedGame(const std::string& name, int towerId, int count, float health, int wave) {
+    std::vector<int> levels(kCells, 0);
+    std::vector<int> towers(kCells, -1);
+    std::fill_n(levels.begin(), count, 1);
+    std::fill_n(towers.begin(), count, towerId);
+    return WrittenSave(name, levels, towers, wave, health);
 }
 
 } // namespace bridgehold::scenarios

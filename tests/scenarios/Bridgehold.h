@@ -1,8 +1,10 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace bridgehold::scenarios {
@@ -18,11 +20,40 @@ struct RunResult {
 RunResult RunBridgehold(const std::string& script, const std::vector<std::string>& options = {},
                   const std::filesystem::path& dataDir = {});
 
+// The real `bridgehold --headless` running beside the test and fed one command at a time, so that
+// the test can act on the process between commands. A run still going at the end is killed.
+class RunningBridgehold {
+public:
+    RunningBridgehold(const std::vector<std::string>& options, const std::filesystem::path& dataDir);
+    ~RunningBridgehold();
+    RunningBridgehold(const RunningBridgehold&) = delete;
+    RunningBridgehold& operator=(const RunningBridgehold&) = delete;
+
+    // Sends one command and waits for its reply; null once the run has ended.
+    nlohmann::json Command(const std::string& line);
+    void Signal(int signal) const;
+    // Waits for the run to end; its exit status, or -1 when it did not exit by itself.
+    int Wait();
+
+private:
+    pid_t m_pid = -1;
+    std::FILE* m_commands = nullptr;
+    std::FILE* m_replies = nullptr;
+};
+
 // An empty folder of that name inside the test's own folder.
 std::filesystem::path FreshDataDir(const std::string& name);
 
 // A fresh data folder holding a save of wave 0 with 500 gold, every cell unlocked and, on cell i,
 // the tower of id towersOnGrid[i] at full health (-1: an empty cell; missing entries are empty).
 std::filesystem::path SavedGrid(const std::string& name, const std::vector<int>& towersOnGrid);
+
+// Tower ids of the shipped catalogue.
+constexpr int kTurretLevel0 = 10;
+constexpr int kTurretLevel5 = 15;
+
+// A data folder holding a save with `count` towers of one id on the front cells, the rest of the
+// grid locked, at the given wave, with 500 gold.
+std::filesystem::path SavedGame(const std::string& name, int towerId, int count, float health, int wave);
 
 } // namespace bridgehold::scenarios

@@ -11,29 +11,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kCells = 20;
-constexpr int kTurretLevel0 = 10;
-constexpr int kTurretLevel5 = 15;
-
-// A data folder holding a save with `count` towers of one id on the front cells, the rest of the
-// grid locked, at the given wave.
-std::filesystem::path SavedGame(const std::string& name, int towerId, int count, float health, int wave) {
-    std::vector<int> levels(kCells, 0);
-    std::vector<int> towers(kCells, -1);
-    std::vector<float> healths(kCells, 0);
-    for (int cell = 0; cell < count; ++cell) {
-        levels[cell] = 1;
-        towers[cell] = towerId;
-        healths[cell] = health;
-    }
-    const Json save = {{"Version", "1.0.0"},      {"Gold", 500},          {"Premium", 10},
-                       {"WaveNumber", wave},      {"GridLevels", levels}, {"TowersOnGrid", towers},
-                       {"TowersHealth", healths}, {"TutorialStep", 3},    {"isTutorialCompleted", true}};
-    const auto folder = FreshDataDir(name);
-    std::ofstream(folder / "data.json") << save.dump();
-    return folder;
-}
-
 std::vector<Json> Towers(const Json& state) {
     std::vector<Json> towers;
     for (const Json& cell : state["cells"]) {

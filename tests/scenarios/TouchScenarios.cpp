@@ -10,8 +10,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kTurretLevel0 = 10;
-
 bool Inside(const Json& point, const Json& button) {
     const float halfWidth = button["size"][0].get<float>() / 2;
     const float halfHeight = button["size"][1].get<float>() / 2;
