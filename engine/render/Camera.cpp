@@ -97,7 +97,7 @@ Ray Camera::ScreenPointToRay(glm::vec2 screenPoint) const {
     return Ray(origin, glm::vec3(farPoint) / farPoint.w - origin);
 }
 
-glm::vec3 Camera::WorldToScreenPoint(glm::vec3 worldPoint) const {
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& worldPoint) const {
     const glm::vec4 view = ViewMatrix() * glm::vec4(worldPoint, 1.0f);
     const glm::vec4 clip = ProjectionMatrix() * view;
     const glm::vec2 ndc = glm::vec2(clip) / clip.w;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/physics/Ray.h"
+#include "engine/ui/ICanvasCamera.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -30,7 +31,7 @@ enum class CameraClearFlags {
 // Matrices follow the GL conventions, so a GL backend uses them as they are: the view matrix
 // maps the camera's forward to -z of view space, and the projection maps the visible volume
 // to clip space with depth from -1 (near) to 1 (far).
-class Camera final : public Component {
+class Camera final : public Component, public ICanvasCamera {
 public:
     // The first enabled camera tagged "MainCamera", or null.
     static Camera* Main();
@@ -71,7 +72,8 @@ public:
     Ray ScreenPointToRay(glm::vec2 screenPoint) const;
     // x, y: the screen point; z: the distance in front of the camera along its forward, in world
     // units (negative behind it, where x and y mean nothing).
-    glm::vec3 WorldToScreenPoint(glm::vec3 worldPoint) const;
+    // World-space canvases are seen through it this way.
+    glm::vec3 WorldToScreenPoint(const glm::vec3& worldPoint) const override;
 
 protected:
     void OnEnable() override;

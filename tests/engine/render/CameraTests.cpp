@@ -3,6 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/core/LogicalScreen.h"
 #include "engine/render/RenderError.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -112,6 +114,18 @@ TEST_F(CameraTest, MainIsTheEnabledCameraTaggedMainCamera) {
     camera.SetEnabled(true);
     main.SetActive(false);
     EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(CameraTest, AWorldSpaceCanvasIsSeenWhereTheCameraShowsItsPlace) {
+    SceneObject& label = CreateObject("Label");
+    label.GetTransform().SetPosition({3, 1, 5});
+    auto& rect = label.AddComponent<RectTransform>();
+    auto& canvas = label.AddComponent<Canvas>();
+    canvas.SetRenderMode(CanvasRenderMode::WorldSpace);
+    canvas.SetWorldCamera(RefTo(m_camera));
+    ASSERT_TRUE(rect.ScreenRect());
+    const glm::vec3 expected = m_camera.WorldToScreenPoint({3, 1, 5});
+    EXPECT_NEAR(glm::distance(rect.ScreenRect()->Center(), glm::vec2(expected)), 0, 1e-2f);
 }
 
 TEST_F(CameraTest, SettingsOutsideTheirRangeAreRefused) {
