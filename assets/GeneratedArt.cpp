@@ -1,6 +1,7 @@
 #include "assets/GeneratedArt.h"
 
 #include "assets/EnemySheets.h"
+#include "assets/Markers.h"
 #include "assets/Surfaces.h"
 #include "assets/UiArt.h"
 
@@ -29,6 +30,8 @@ engine::TextureLibrary GenerateArt(const ArtOptions& options) {
     library.Add(ArtNames::kGround, MakeGround());
     library.Add(ArtNames::kWater, MakeWater());
     library.Add(ArtNames::kGridPlatform, MakeGridPlatform());
+    library.Add(ArtNames::kRangeRing, MakeRangeRing());
+    library.Add(ArtNames::kCellHighlight, MakeCellHighlight());
     for (std::size_t sheet = 0; sheet < options.enemySheetFrames.size(); ++sheet) {
         library.Add(ArtNames::EnemySheet(static_cast<int>(sheet)),
                     MakeEnemySheet(static_cast<int>(sheet), options.enemySheetFrames[sheet]));

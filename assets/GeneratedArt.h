@@ -29,6 +29,8 @@ struct ArtNames {
     static constexpr const char* kGround = "ground";
     static constexpr const char* kWater = "water";
     static constexpr const char* kGridPlatform = "grid_platform";
+    static constexpr const char* kRangeRing = "range_ring";
+    static constexpr const char* kCellHighlight = "cell_highlight";
 
     // "enemy_<sheet>", an enemy sprite sheet by its index (the enemies table's "materialId").
     static std::string EnemySheet(int sheet);

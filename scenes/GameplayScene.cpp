@@ -4,6 +4,7 @@
 #include "scenes/BridgeBuilder.h"
 #include "scenes/CameraRigBuilder.h"
 #include "scenes/CrosshairBuilder.h"
+#include "scenes/DragBuilder.h"
 #include "scenes/EnemiesBuilder.h"
 #include "scenes/GameFlowBuilder.h"
 #include "scenes/GridBuilder.h"
@@ -35,7 +36,7 @@ void BuildManagers() {
     engine::CreateObject("TowerImportManager", &managers).AddComponent<TowerImportManager>();
     engine::CreateObject("TowerManager", &managers).AddComponent<TowerManager>().SetTowerTemplates(TowerTemplateNames());
     engine::CreateObject("DamageQueue", &managers).AddComponent<DamageQueue>();
-    engine::CreateObject("InputManager", &managers).AddComponent<InputManager>().SetTowerLayerMask(1u << TowerLayer);
+    engine::CreateObject("InputManager", &managers).AddComponent<InputManager>().SetTowerLayerMask(TowerLayersMask);
     BuildCrosshair(engine::CreateObject("TargetingManager", &managers).AddComponent<TargetingManager>());
     engine::CreateObject("EnemiesDeathQueue", &managers).AddComponent<EnemiesDeathQueue>();
     engine::CreateObject("WavesManager", &managers).AddComponent<WavesManager>();
@@ -52,6 +53,7 @@ void BuildBattlefield() {
     BuildBridge(battlefield, *battlefield.FindChild("CrateSpawnPoint"));
     BuildSurroundings(battlefield);
     BuildCameraRig(battlefield);
+    BuildHand(battlefield);
 }
 
 void BuildInterface() {

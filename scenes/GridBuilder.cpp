@@ -4,6 +4,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/HighlightAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilders.h"
@@ -26,6 +27,10 @@ constexpr glm::vec4 PlatformColor{0.9f, 0.93f, 1.0f, 1};
 // Behind the back row: an enemy that gets this far has gone through the whole defence.
 constexpr glm::vec3 CrateSpawnPosition{0, 0, CellSpacing * GridRows + 2};
 
+// The glow of a cell whose tower the carried one can merge with: a warm frame just above the slab.
+constexpr glm::vec4 HighlightColor{1.0f, 0.85f, 0.3f, 0.9f};
+constexpr float HighlightSide = 2.0f;
+
 // The platform sinks when a wall is placed and rises with it out of the cell in 2.1 s.
 std::shared_ptr<const engine::AnimatorController> PlatformAnimations() {
     auto idle = std::make_shared<engine::AnimationClip>("Idle", 1.0f, true);
@@ -36,18 +41,34 @@ std::shared_ptr<const engine::AnimatorController> PlatformAnimations() {
         std::vector<engine::AnimatorTransition>{{std::string(engine::AnimatorController::kAnyState), "Open", "Open"}});
 }
 
-void BuildCell(engine::SceneObject& grid, int row, int column, const std::shared_ptr<const engine::Mesh>& mesh,
-               const std::shared_ptr<engine::Material>& material,
-               const std::shared_ptr<const engine::AnimatorController>& animations) {
+struct CellLook {
+    std::shared_ptr<const engine::Mesh> platformMesh;
+    std::shared_ptr<engine::Material> platformMaterial;
+    std::shared_ptr<const engine::AnimatorController> animations;
+    std::shared_ptr<const engine::Mesh> highlightMesh;
+    std::shared_ptr<engine::Material> highlightMaterial;
+};
+
+void AddHighlight(engine::SceneObject& cellObject, GridCell& cell, const CellLook& look) {
+    engine::SceneObject& glow = AddPart(cellObject, "Highlight", look.highlightMesh, look.highlightMaterial,
+                                        {0, PlatformSize.y / 2 + 0.03f, 0});
+    glow.GetTransform().SetLocalEulerAngles({90, 0, 0});
+    auto& highlight = cellObject.AddComponent<engine::HighlightAnimation>();
+    highlight.SetGlow(glow);
+    cell.SetHighlight(engine::RefTo(highlight));
+}
+
+void BuildCell(engine::SceneObject& grid, int row, int column, const CellLook& look) {
     engine::SceneObject& cellObject =
         engine::CreateObject("GridCell_" + std::to_string(row * GridColumns + column), &grid);
     const float left = -CellSpacing * (GridColumns - 1) / 2;
     cellObject.GetTransform().SetLocalPosition({left + CellSpacing * column, 0, CellSpacing * row});
     GridCell& cell = cellObject.AddComponent<GridCell>();
 
-    engine::SceneObject& platform = AddPart(cellObject, "Platform", mesh, material, {0, 0, 0});
-    platform.AddComponent<engine::Animator>(animations);
+    engine::SceneObject& platform = AddPart(cellObject, "Platform", look.platformMesh, look.platformMaterial, {0, 0, 0});
+    platform.AddComponent<engine::Animator>(look.animations);
     cell.SetPlatform(platform);
+    AddHighlight(cellObject, cell, look);
 }
 
 } // namespace
@@ -61,14 +82,16 @@ void BuildGrid(engine::SceneObject& parent) {
     crateSpawnPoint.GetTransform().SetLocalPosition(CrateSpawnPosition);
     gridManager.SetCrateSpawnPoint(crateSpawnPoint);
 
-    const auto mesh = engine::MakeBox(PlatformSize);
-    auto material = std::make_shared<engine::Material>(engine::ShaderNames::kLit);
-    material->SetTextureName(assets::ArtNames::kGridPlatform);
-    material->SetColor(PlatformColor);
-    const auto animations = PlatformAnimations();
+    CellLook look{engine::MakeBox(PlatformSize), std::make_shared<engine::Material>(engine::ShaderNames::kLit),
+                  PlatformAnimations(), engine::MakeQuad(HighlightSide, HighlightSide),
+                  std::make_shared<engine::Material>(engine::ShaderNames::kUnlit)};
+    look.platformMaterial->SetTextureName(assets::ArtNames::kGridPlatform);
+    look.platformMaterial->SetColor(PlatformColor);
+    look.highlightMaterial->SetTextureName(assets::ArtNames::kCellHighlight);
+    look.highlightMaterial->SetColor(HighlightColor);
     for (int row = 0; row < GridRows; ++row) {
         for (int column = 0; column < GridColumns; ++column) {
-            BuildCell(grid, row, column, mesh, material, animations);
+            BuildCell(grid, row, column, look);
         }
     }
 }

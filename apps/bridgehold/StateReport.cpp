@@ -11,6 +11,8 @@
 #include "src/combat/CombatWorld.h"
 #include "src/combat/components/CombatComponents.h"
 #include "src/combat/components/EnemyComponents.h"
+#include "src/drag/Shredder.h"
+#include "src/drag/TowerDragAndDrop.h"
 #include "src/economy/OnlineIncomeManager.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/game/GameplayManager.h"
@@ -66,6 +68,17 @@ Json ScreenPoint(const glm::vec3& world) {
     return onScreen ? Json{screen.x, screen.y} : Json();
 }
 
+// A tower on no cell is told by where it is.
+Json DescribeTowerOffGrid(const Tower& tower) {
+    Json entry = DescribeTower(tower);
+    const glm::vec3 position = tower.GetTransform().Position();
+    entry["x"] = position.x;
+    entry["y"] = position.y;
+    entry["z"] = position.z;
+    entry["screen"] = ScreenPoint(position);
+    return entry;
+}
+
 // Every cell of the scene in cell-index order; a cell the grid has not set up yet counts as locked.
 std::vector<const GridCell*> SceneCells() {
     std::vector<const GridCell*> cells;
@@ -99,17 +112,18 @@ void ReportGrid(Json& state) {
     if (const TowerManager* towers = TowerManager::Instance()) {
         for (const Tower* tower : towers->GetActiveTowers()) {
             if (onGrid.count(tower) == 0) {
-                Json entry = DescribeTower(*tower);
-                const glm::vec3 position = tower->GetTransform().Position();
-                entry["x"] = position.x;
-                entry["y"] = position.y;
-                entry["z"] = position.z;
-                entry["screen"] = ScreenPoint(position);
-                offGrid.push_back(std::move(entry));
+                offGrid.push_back(DescribeTowerOffGrid(*tower));
             }
         }
     }
     state["towersOffGrid"] = std::move(offGrid);
+}
+
+void ReportHand(Json& state, const TowerDragAndDrop& hand) {
+    const Tower* carried = hand.CarriedTower();
+    state["carried"] = carried != nullptr ? DescribeTowerOffGrid(*carried) : Json();
+    const Shredder* shredder = hand.m_shredder.Get();
+    state["shredder"] = shredder != nullptr ? ScreenPoint(shredder->GetTransform().Position()) : Json();
 }
 
 // Enemies at 0 health are dead already; they only leave the world a frame later.
@@ -217,6 +231,9 @@ Json BuildStateReport() {
         ReportGrid(state);
     }
     ReportUi(state);
+    if (const GlobalReferenceManager* references = GlobalReferenceManager::Live(); references != nullptr && references->TowerDragAndDrop()) {
+        ReportHand(state, *references->TowerDragAndDrop());
+    }
     return state;
 }
 

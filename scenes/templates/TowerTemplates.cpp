@@ -1,6 +1,7 @@
 #include "scenes/templates/TowerTemplates.h"
 
 #include "assets/GeneratedArt.h"
+#include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/templates/MortarBulletTemplates.h"

@@ -6,6 +6,7 @@
 #include "engine/ecs/World.h"
 #include "src/combat/CombatWorld.h"
 #include "src/combat/components/EnemyComponents.h"
+#include "src/drag/TowerDragAndDrop.h"
 #include "src/economy/OnlineIncomeManager.h"
 #include "src/enemies/EnemiesController.h"
 #include "src/enemies/QuadrantGrid.h"
@@ -120,7 +121,9 @@ void GameplayManager::StopTime(bool stopTime) {
 
 void GameplayManager::CheckEndOfGameCondition(bool isOnGrid) {
     const GridManager* grid = GridManager::Instance();
-    if (m_stop || grid == nullptr || !grid->AreDefencesDestroyed()) {
+    const GlobalReferenceManager* references = GlobalReferenceManager::Live();
+    const TowerDragAndDrop* dragAndDrop = references != nullptr ? references->TowerDragAndDrop() : nullptr;
+    if (m_stop || (dragAndDrop != nullptr && dragAndDrop->IsActive()) || grid == nullptr || !grid->AreDefencesDestroyed()) {
         return;
     }
     const WavesManager* waves = WavesManager::Instance();

@@ -8,8 +8,9 @@
 #include <limits>
 
 namespace engine {
+class HighlightAnimation;
 class SceneObject;
-}
+} // namespace engine
 
 namespace bridgehold {
 
@@ -28,6 +29,8 @@ public:
     // ---- Scene set-up.
     void SetPlatform(engine::SceneObject& platform);
     void SetDissolveEffect(engine::ObjectTemplate effect) { m_dissolveEffect = std::move(effect); }
+    // Lit while the carried tower could merge with the one standing here.
+    void SetHighlight(engine::Ref<engine::HighlightAnimation> highlight) { m_highlightAnimation = std::move(highlight); }
     // The start-up of the cell once it knows its index (its place among all the scene's cells,
     // and its row of the "Grid" table): hidden and locked.
     void Initialize(int index);
@@ -36,6 +39,7 @@ public:
     engine::SceneObject& Cell() const;
     engine::SceneObject* Platform() const;
     bridgehold::Tower* Tower() const;
+    engine::HighlightAnimation* Highlight() const { return m_highlightAnimation.Get(); }
     float Effectiveness() const { return m_effectiveness; }
     bool Unlocked() const { return m_upgradeLevel != LockedCode; }
     int Level() const { return m_upgradeLevel; }
@@ -72,6 +76,7 @@ public:
 private:
     void SetTower(engine::SceneObject& towerObject);
 
+    engine::Ref<engine::HighlightAnimation> m_highlightAnimation;
     int m_index = -1;
     engine::Ref<engine::SceneObject> m_gridPlatform;
     engine::Ref<engine::SceneObject> m_object;

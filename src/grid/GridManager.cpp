@@ -1,5 +1,6 @@
 #include "src/grid/GridManager.h"
 
+#include "engine/animation/HighlightAnimation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "src/grid/GridCell.h"
@@ -239,6 +240,9 @@ void GridManager::OnTowerDestory(const Tower& tower, bool isOnGrid) {
     const auto holder = std::find_if(cells.rbegin(), cells.rend(), [&tower](const GridCell* cell) { return cell->Tower() == &tower; });
     if (holder != cells.rend()) {
         (*holder)->PickUpObject();
+        if (engine::HighlightAnimation* highlight = (*holder)->Highlight()) {
+            highlight->Stop();
+        }
     }
     // The trickle between waves must not keep the pace of a defence that is gone.
     if (WavesManager* waves = WavesManager::Instance()) {

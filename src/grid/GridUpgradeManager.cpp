@@ -67,6 +67,12 @@ std::vector<int> GridUpgradeManager::GetGridLevelsArray() const {
     return levels;
 }
 
+void GridUpgradeManager::UpdateUpgrades(bool withVisuals) {
+    for (GridCell* cell : GridCells()) {
+        cell->UpdateUpgrades(withVisuals);
+    }
+}
+
 std::vector<int> GridUpgradeManager::GetIdOfObjectsOnGridAsArray() const {
     std::vector<int> ids;
     for (const GridCell* cell : GridCells()) {

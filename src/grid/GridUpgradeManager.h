@@ -20,6 +20,10 @@ public:
     // Unlocks every cell that costs nothing: the cells a game starts with, once it is loaded.
     void AddFreeCellsToGrid();
 
+    // Every cell takes the effectiveness of its level again and refreshes its view: after the
+    // balance changed by more than a cell's own purchase.
+    void UpdateUpgrades(bool withVisuals);
+
     // Per cell: its level + 1, so 0 is locked.
     std::vector<int> GetGridLevelsArray() const;
     // Per cell: the standing tower's id, or -1.

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "src/camera/CameraManager.h"
+#include "src/drag/TowerDragAndDrop.h"
 #include "src/foundation/utilities/BlockAccessManager.h"
 #include "src/interaction/TargetableArea.h"
 
@@ -67,6 +68,9 @@ void InputManager::OnFingerDown(const engine::Finger& finger) {
     if ((m_towerLayerMask >> object->Layer() & 1u) != 0 && m_currentInputAction == InputAction::None &&
         access.CanDragTowers()) {
         Follow(finger, InputAction::TowerDrag);
+        if (TowerDragAndDrop* dragAndDrop = m_dragAndDrop.Get()) {
+            dragAndDrop->PickUp(*hit);
+        }
     } else if (object->CompareTag(TargetableAreaTag) && access.CanAim()) {
         // A second finger may start aiming while another one drags; it is then the one followed.
         Follow(finger, InputAction::ManualTargeting);

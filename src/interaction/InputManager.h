@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "src/foundation/lifecycle/SceneSingleton.h"
 #include "src/interaction/InputAction.h"
@@ -14,6 +15,8 @@ struct Finger;
 } // namespace engine
 
 namespace bridgehold {
+
+class TowerDragAndDrop;
 
 // Turns touches on the battlefield into game actions: a finger going down on a tower picks it up,
 // one going down on the targetable area starts manual aiming. It also holds the two interaction
@@ -30,6 +33,8 @@ public:
 
     // Scene set-up: the layers tower colliders lie on.
     void SetTowerLayerMask(std::uint32_t mask) { m_towerLayerMask = mask; }
+    // Scene set-up: the hand a finger on a tower picks it up with.
+    void SetDragAndDrop(engine::Ref<TowerDragAndDrop> dragAndDrop) { m_dragAndDrop = std::move(dragAndDrop); }
 
     void EnableRepairMode();
     void DisableRepairMode();
@@ -49,6 +54,7 @@ private:
     void OnFingerUp(const engine::Finger& finger);
     void Follow(const engine::Finger& finger, InputAction action);
 
+    engine::Ref<TowerDragAndDrop> m_dragAndDrop;
     std::uint32_t m_towerLayerMask = 0;
     InputAction m_currentInputAction = InputAction::None;
     std::optional<int> m_currentfinger;

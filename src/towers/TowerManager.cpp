@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "src/combat/TowerEntityManager.h"
 #include "src/grid/GridManager.h"
+#include "src/towers/HighlightManager.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerExceptions.h"
 #include "src/towers/TowerImportManager.h"
@@ -97,6 +98,9 @@ Tower* TowerManager::MergeTower(Tower& tower1, Tower& tower2) {
     if (TowerVisualEffects* visualEffects = tower1.VisualEffects()) {
         if (TowerVisualEffects* mergedEffects = merged.VisualEffects()) {
             mergedEffects->PlayMergeAppear();
+        }
+        if (HighlightManager* highlight = Highlight()) {
+            highlight->ResetHighlightMergeable();
         }
         visualEffects->PlayMerge2();
         if (TowerVisualEffects* secondEffects = tower2.VisualEffects()) {

@@ -10,6 +10,7 @@
 
 namespace bridgehold {
 
+class HighlightManager;
 class Tower;
 
 // Makes towers from the tower templates, gives each a key, merges equal towers into the next id
@@ -25,6 +26,10 @@ public:
     // Scene set-up: the object template names in id order, an empty name for a hole. Each is
     // built once, inactive, as the template the stat import writes into.
     void SetTowerTemplates(const std::vector<std::string>& templateNames);
+
+    // Scene set-up: the highlights of mergeable cells, dimmed when a merge begins.
+    void SetHighlightManager(engine::Ref<HighlightManager> highlight) { m_highlightManager = std::move(highlight); }
+    HighlightManager* Highlight() const { return m_highlightManager.Get(); }
 
     int GetTemplatesCount() const { return static_cast<int>(m_templates.size()); }
     // None for a hole or an index that is not below the count.
@@ -55,6 +60,7 @@ private:
     // never inherits a stale entity's key.
     int NextFreeKey();
 
+    engine::Ref<HighlightManager> m_highlightManager;
     std::vector<TowerTemplate> m_templates;
     // Indexed by key; a key whose Ref is empty or expired is free.
     std::vector<engine::Ref<Tower>> m_activeTowers;

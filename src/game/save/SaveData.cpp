@@ -2,7 +2,11 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "src/drag/TowerDragAndDrop.h"
 #include "src/economy/OnlineIncomeManager.h"
+#include "src/grid/GridCell.h"
+#include "src/presentation/GlobalReferenceManager.h"
+#include "src/towers/Tower.h"
 #include "src/enemies/EnemiesShuffle.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/grid/GridUpgradeManager.h"
@@ -36,6 +40,7 @@ void SaveData::GetData() {
         GridLevels = grid->GetGridLevelsArray();
         TowersOnGrid = grid->GetIdOfObjectsOnGridAsArray();
         TowersHealth = grid->GetTowersHealthArray();
+        WriteCarriedTower();
     }
     JsonDateTime = bridgehold::JsonDateTime::FromDateTime(engine::Application::Now()).ToJsonText();
     UnlockedEnemies = EnemiesShuffle::Instance().GetUnlockedEnemiesArray();
@@ -43,6 +48,32 @@ void SaveData::GetData() {
     // The game has no tutorial yet, so every game is past it; otherwise the next start would
     // take the save for an unfinished first game and throw it away.
     isTutorialCompleted = true;
+}
+
+// A tower in the player's hand stands on no cell; saved as it is, a game closed now would lose
+// it. It is written on the cell it was lifted from or, if that was taken meanwhile, on the first
+// open free cell, as a drop would put it back on the grid. A tower from the crate has no cell and
+// is the crate's to keep.
+void SaveData::WriteCarriedTower() {
+    const GlobalReferenceManager* references = GlobalReferenceManager::Live();
+    const TowerDragAndDrop* hand = references != nullptr ? references->TowerDragAndDrop() : nullptr;
+    const Tower* carried = hand != nullptr ? hand->CarriedTower() : nullptr;
+    const GridCell* pickUpCell = hand != nullptr ? hand->PickUpCell() : nullptr;
+    if (carried == nullptr || pickUpCell == nullptr || !TowersOnGrid || !TowersHealth || !GridLevels) {
+        return;
+    }
+    std::vector<int>& towers = *TowersOnGrid;
+    const auto isFree = [&](std::size_t cell) {
+        return cell < towers.size() && cell < GridLevels->size() && (*GridLevels)[cell] > 0 && towers[cell] < 0;
+    };
+    std::size_t cell = static_cast<std::size_t>(pickUpCell->Index());
+    for (std::size_t next = 0; !isFree(cell) && next < towers.size(); ++next) {
+        cell = next;
+    }
+    if (isFree(cell)) {
+        towers[cell] = carried->ID;
+        (*TowersHealth)[cell] = carried->GetCurrentHealthPercent();
+    }
 }
 
 void SaveData::SetDataOnGameStart(bool withWaveManager) {

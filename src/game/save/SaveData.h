@@ -63,6 +63,9 @@ public:
     // The moment of the save, or now for a save without one (or with one that cannot be read).
     // (The member JsonDateTime hides the type of that name from here on.)
     std::chrono::system_clock::time_point AppCloseTime() const;
+
+private:
+    void WriteCarriedTower();
 };
 
 } // namespace bridgehold
