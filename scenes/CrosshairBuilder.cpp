@@ -12,8 +12,8 @@
 namespace bridgehold::scenes {
 namespace {
 
-constexpr float RingRadius = 1.1f;
-constexpr float CentreRadius = 0.35f;
+constexpr float RingRadius = 1.5f;
+constexpr float CentreRadius = 0.5f;
 constexpr glm::vec4 RingColor{0.95f, 0.15f, 0.1f, 1};
 constexpr glm::vec4 CentreColor{1, 0.85f, 0.3f, 1};
 
