@@ -32,10 +32,10 @@
 namespace bridgehold::scenes {
 namespace {
 
-// Behind the back row, in the screen's bottom-right corner beside the next-wave button: within the
-// thumb's reach from the grid, and where no enemy walks. (The camera looks down -z, so -x is
-// the right of the screen.)
-constexpr glm::vec3 ShredderPosition{-3.1f, 0, 10.4f};
+// On the bank beside the front rows, on the right of the screen (the camera looks down -z, so -x
+// is its right): in sight above the bottom bar, a short drag from any cell, and clear of the
+// cells' touch targets.
+constexpr glm::vec3 ShredderPosition{-5.0f, 0, 1.0f};
 constexpr glm::vec3 ShredderSize{1.6f, 0.5f, 1.6f};
 constexpr glm::vec4 ShredderColor{0.32f, 0.34f, 0.38f, 1};
 constexpr glm::vec4 ShredderMouthColor{0.08f, 0.08f, 0.09f, 1};
@@ -46,6 +46,7 @@ constexpr glm::vec2 CarryGroundSize{80, 140};
 constexpr glm::vec3 CarryGroundCentre{0, 0, -30};
 constexpr glm::vec4 PanelColor{0.08f, 0.10f, 0.16f, 0.85f};
 constexpr glm::vec4 TextColor{1, 1, 1, 1};
+constexpr glm::vec4 CaptionColor{1.0f, 0.55f, 0.5f, 1};
 
 std::shared_ptr<engine::Material> Material(const char* shader, glm::vec4 color, const char* texture = nullptr) {
     auto material = std::make_shared<engine::Material>(shader);
@@ -115,9 +116,14 @@ StatisticView& BuildStatisticView() {
                                                            &view.m_secondAttributeText};
     for (std::size_t panel = 0; panel < widths.size(); ++panel) {
         engine::SceneObject& box = MakeBox("StatsPanel" + std::to_string(panel), canvas, {1, 1}, {0.5f, 0.5f},
-                                           {StatisticView::HiddenX, -290 - 100 * static_cast<float>(panel)}, {widths[panel], 84});
+                                           {StatisticView::HiddenX, -400 - 100 * static_cast<float>(panel)}, {widths[panel], 84});
         AddImage(box, assets::ArtNames::kButton, PanelColor).SetRaycastTarget(false);
         *texts[panel] = engine::RefTo(AddText(MakeFill("Text", box), "", 48, TextColor));
+        if (panel == 1) {
+            // The bare number is the health: say so at the tab's outer end.
+            engine::SceneObject& caption = MakeBox("Caption", box, {0, 0.5f}, {0, 0.5f}, {24, 0}, {80, 84});
+            AddText(caption, "HP", 36, CaptionColor).SetAlignment(engine::TextAlignment::MiddleLeft);
+        }
         view.m_infoPanels[panel] = engine::RefTo(*box.GetComponent<engine::RectTransform>());
     }
     return view;
