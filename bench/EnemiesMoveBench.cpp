@@ -29,7 +29,6 @@ void EnemiesMove(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "bridgehold-bench-enemies-move";
     engine::Engine engine(engine::EngineConfig{folder, 1});
     engine.Scenes().CreateScene("Bench");
-    EnemiesRepo::ResetForTests();
     for (const float x : {-10.0f, 10.0f}) {
         engine.CreateObject("Flag").SetTag("SpawnLineFlag");
         engine.Objects().back()->GetTransform().SetPosition({x, 0, -70});
@@ -45,7 +44,7 @@ void EnemiesMove(benchmark::State& state) {
         materials.m_materials.push_back(std::make_shared<engine::Material>(engine::ShaderNames::kSpriteSheet));
     }
 
-    engine::ecs::World& world = CombatWorld::Get();
+    engine::ecs::World& world = CombatWorld::GetWorld();
     world.SetWorkerCount(static_cast<std::size_t>(state.range(1)));
     for (auto* system : std::initializer_list<engine::ecs::System*>{&world.CreateSystem<EvennessSystem>(),
                                                                     &world.CreateSystem<EnemiesMoveSystem>(),
@@ -67,7 +66,6 @@ void EnemiesMove(benchmark::State& state) {
     }
     state.counters["per_enemy"] = benchmark::Counter(
         static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    EnemiesRepo::ResetForTests();
 }
 
 BENCHMARK(EnemiesMove)->Args({1000, 1})->Args({10000, 1})->Args({10000, 4})->Unit(benchmark::kMicrosecond);

@@ -5,10 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/NullRenderBackend.h"
 #include "scenes/Scenes.h"
-#include "src/enemies/EnemiesRepo.h"
-#include "src/enemies/EnemiesShuffle.h"
 #include "src/game/GameplayManager.h"
-#include "src/waves/Spawner.h"
 #include "src/waves/WavesManager.h"
 
 #include <benchmark/benchmark.h>
@@ -55,13 +52,9 @@ void WaveGame(benchmark::State& state) {
     engine::Log::SetEcho(false);
     for (auto _ : state) {
         state.PauseTiming();
-        // Each run starts as a fresh process would: without the enemy kinds, the unlocked kinds
-        // and the spawn line an earlier run left behind.
-        bridgehold::EnemiesRepo::ResetForTests();
-        bridgehold::EnemiesShuffle::ResetForTests();
-        bridgehold::Spawner::ResetForTests();
+        // Each run is a new game in a new engine, which keeps nothing an earlier run left behind.
         bridgehold::Runtime runtime(engine::EngineConfig{SavedMidGame(), 1},
-                                    std::make_unique<engine::NullRenderBackend>());
+                                    [] { return std::make_unique<engine::NullRenderBackend>(); });
         runtime.GetRenderer().SetDrawing(false);  // as the headless game runs
         bridgehold::scenes::RegisterScenes();
         bridgehold::scenes::StartGame();

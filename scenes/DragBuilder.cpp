@@ -153,11 +153,7 @@ void BuildHand(engine::SceneObject& parent) {
     StagedManager<InputManager>("InputManager").SetDragAndDrop(engine::RefTo(drag));
     auto& gameplay = StagedManager<GameplayManager>("GameplayManager");
     // The hand sits below the game flow: the scene tells it of a lost wave.
-    gameplay.OnWaveLost.Subscribe([hand = engine::RefTo(drag)] {
-        if (TowerDragAndDrop* dragAndDrop = hand.Get()) {
-            dragAndDrop->OnWaveLost();
-        }
-    });
+    drag.Keep(gameplay.OnWaveLost.Subscribe([&drag] { drag.OnWaveLost(); }));
 }
 
 } // namespace bridgehold::scenes

@@ -31,11 +31,7 @@ void BuildGameFlowManagers(engine::SceneObject& managers) {
     auto& gameplay = engine::CreateObject("GameplayManager", &managers).AddComponent<GameplayManager>();
     // The free cells open once the game is loaded. The grid sits below the game flow, so the
     // scene makes the connection; with no tutorial in the game there is no tutorial to wait for.
-    gameplay.OnGameLoaded.Subscribe([grid = engine::RefTo(gridUpgrades)] {
-        if (GridUpgradeManager* cells = grid.Get()) {
-            cells->AddFreeCellsToGrid();
-        }
-    });
+    gridUpgrades.Keep(gameplay.OnGameLoaded.Subscribe([&gridUpgrades] { gridUpgrades.AddFreeCellsToGrid(); }));
 }
 
 void BuildGameFlowScreens() {
@@ -69,11 +65,7 @@ void BuildGameFlowScreens() {
                                    rect.SetSizeDelta({0, 0});
                                    AddImage(root, "", kOverlayColor);
                                }};
-    gameplay.OnGameLoaded.Subscribe([overlay = engine::RefTo(loading)] {
-        if (LoadingManager* shown = overlay.Get()) {
-            shown->DestroyLoadingScreen();
-        }
-    });
+    loading.Keep(gameplay.OnGameLoaded.Subscribe([&loading] { loading.DestroyLoadingScreen(); }));
 }
 
 } // namespace bridgehold::scenes

@@ -4,8 +4,8 @@
 
 namespace bridgehold {
 
-Runtime::Runtime(engine::EngineConfig config, std::unique_ptr<engine::RenderBackend> backend)
-    : m_engine(config), m_backend(std::move(backend)), m_renderer(m_engine, *m_backend),
+Runtime::Runtime(engine::EngineConfig config, const BackendMaker& makeBackend)
+    : m_engine(config), m_backend(makeBackend()), m_renderer(m_engine, *m_backend),
       m_services(engine::Services::Local(
           config.dataFolder, engine::ServiceSettings::Load(config.dataFolder / engine::Services::kSettingsFile))) {}
 

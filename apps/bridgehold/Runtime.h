@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/services/Services.h"
 
+#include <functional>
 #include <memory>
 
 namespace bridgehold {
@@ -12,7 +13,11 @@ namespace bridgehold {
 // backend, and the outside services. Front ends advance it a frame at a time.
 class Runtime {
 public:
-    Runtime(engine::EngineConfig config, std::unique_ptr<engine::RenderBackend> backend);
+    // Called once the engine exists: a backend's art may come from the game's content, which
+    // belongs to the engine.
+    using BackendMaker = std::function<std::unique_ptr<engine::RenderBackend>()>;
+
+    Runtime(engine::EngineConfig config, const BackendMaker& makeBackend);
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
     ~Runtime();

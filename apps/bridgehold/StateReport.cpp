@@ -129,7 +129,7 @@ void ReportHand(Json& state, const TowerDragAndDrop& hand) {
 // Enemies at 0 health are dead already; they only leave the world a frame later.
 int LivingEnemies() {
     int living = 0;
-    CombatWorld::Get().CreateQuery().All<EnemyEntity, HealthComponent>().ForEach(
+    CombatWorld::GetWorld().CreateQuery().All<EnemyEntity, HealthComponent>().ForEach(
         [&living](const HealthComponent& health) { living += health.Value > 0 ? 1 : 0; });
     return living;
 }
@@ -173,7 +173,7 @@ Json DescribeBossStrip(const BossProgresView& strip) {
 }
 
 void ReportUi(Json& state) {
-    const GlobalReferenceManager* references = GlobalReferenceManager::Live();
+    const GlobalReferenceManager* references = GlobalReferenceManager::Instance();
     if (references == nullptr) {
         return;
     }
@@ -205,10 +205,10 @@ Json BuildStateReport() {
     // Before the gameplay scene there is no game to have loaded, and nothing can stop time.
     state["gameLoaded"] = GameplayManager::HasLoadedGame();
     state["timeStopped"] = GameplayManager::Initialized() && GameplayManager::Instance()->IsTimeStopped();
-    if (const InputManager* input = InputManager::Live()) {
+    if (const InputManager* input = InputManager::Instance()) {
         state["mode"] = input->IsInRepairMode() ? "repair" : input->IsInUpgradeMode() ? "grid" : "normal";
     }
-    if (const CameraManager* cameras = CameraManager::Live()) {
+    if (const CameraManager* cameras = CameraManager::Instance()) {
         state["camera"] = Json{{"viewpoint", kViewpointNames[static_cast<std::size_t>(cameras->CurrentMode())]},
                                {"gliding", cameras->IsMoving()}};
     }
@@ -224,14 +224,14 @@ Json BuildStateReport() {
                              {"running", waves->WaveIsOngoing()},
                              {"enemiesAlive", waves->NumberOfEnemies()}};
     }
-    if (CombatWorld::Exists()) {
+    if (CombatWorld::FindWorld() != nullptr) {
         state["enemies"] = LivingEnemies();
     }
     if (TowerManager::Initialized()) {
         ReportGrid(state);
     }
     ReportUi(state);
-    if (const GlobalReferenceManager* references = GlobalReferenceManager::Live(); references != nullptr && references->TowerDragAndDrop()) {
+    if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance(); references != nullptr && references->TowerDragAndDrop()) {
         ReportHand(state, *references->TowerDragAndDrop());
     }
     return state;

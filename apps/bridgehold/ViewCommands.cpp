@@ -13,7 +13,7 @@ namespace bridgehold {
 namespace {
 
 CameraManager& Cameras(const std::string& command) {
-    CameraManager* cameras = CameraManager::Live();
+    CameraManager* cameras = CameraManager::Instance();
     if (cameras == nullptr || !InputManager::Initialized()) {
         throw CommandError(command + ": there is no battlefield before the gameplay scene");
     }

@@ -20,10 +20,12 @@ namespace bridgehold {
 
 WindowFrontEnd::WindowFrontEnd(engine::EngineConfig config, Settings settings)
     : m_window(settings.windowSize, settings.visible) {
-    auto backend = std::make_unique<engine::GlRenderBackend>(
-        std::make_shared<const engine::TextureLibrary>(assets::GenerateArt({scenes::EnemySheetFrames()})));
-    m_backend = backend.get();
-    m_runtime = std::make_unique<Runtime>(std::move(config), std::move(backend));
+    m_runtime = std::make_unique<Runtime>(std::move(config), [this] {
+        auto backend = std::make_unique<engine::GlRenderBackend>(
+            std::make_shared<const engine::TextureLibrary>(assets::GenerateArt({scenes::EnemySheetFrames()})));
+        m_backend = backend.get();
+        return backend;
+    });
     m_session = std::make_unique<HeadlessSession>([this](float deltaSeconds) { RunFrame(deltaSeconds); },
                                                   [this] { return EndRequested(); });
     m_session->Register("screenshot", 1, [this](const HeadlessSession::Arguments& args, nlohmann::ordered_json& reply) {

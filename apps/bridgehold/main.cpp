@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    Runtime runtime(config, std::make_unique<engine::NullRenderBackend>());
+    Runtime runtime(config, [] { return std::make_unique<engine::NullRenderBackend>(); });
     runtime.GetRenderer().SetDrawing(false);
     scenes::RegisterScenes();
     scenes::StartGame();

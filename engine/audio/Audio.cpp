@@ -2,21 +2,24 @@
 
 #include "engine/audio/AudioError.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Engine.h"
 
 namespace engine {
 namespace {
 
-std::shared_ptr<AudioBackend>& InstalledBackend() {
-    static std::shared_ptr<AudioBackend> backend = std::make_shared<NullAudioBackend>();
-    return backend;
-}
+// Kept with the engine, so each game has its own clips and device.
+struct AudioOfEngine {
+    AudioClips clips;
+    std::shared_ptr<AudioBackend> backend = std::make_shared<NullAudioBackend>();
+};
+
+AudioOfEngine& ThisGame() { return Engine::Current().Local<AudioOfEngine>(); }
+
+std::shared_ptr<AudioBackend>& InstalledBackend() { return ThisGame().backend; }
 
 } // namespace
 
-AudioClips& Audio::Clips() {
-    static AudioClips clips;
-    return clips;
-}
+AudioClips& Audio::Clips() { return ThisGame().clips; }
 
 const std::shared_ptr<AudioBackend>& Audio::Backend() { return InstalledBackend(); }
 

@@ -7,8 +7,9 @@ namespace engine {
 
 class AudioBackend;
 
-// The game's sound device: the registered clips and the backend that plays them. A headless run
-// keeps the NullAudioBackend it starts with; a window build installs its device at start-up.
+// A game's sound device, one per engine: the registered clips and the backend that plays them.
+// A headless run keeps the NullAudioBackend it starts with; a window build installs its device
+// at start-up.
 class Audio {
 public:
     static AudioClips& Clips();

@@ -1,9 +1,11 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -39,6 +41,10 @@ public:
     // Starts a frame task owned by this component: it stops when the component is destroyed.
     TaskHandle StartTask(Task task);
     void StopAllTasks();
+
+    // Holds a subscription for as long as this component lives, so its handler may use the
+    // component without a check.
+    void Keep(Subscription subscription) { m_kept.push_back(std::move(subscription)); }
 
 protected:
     virtual void Awake() {}
@@ -82,6 +88,7 @@ private:
     // Started, enabled, neither destroyed nor asleep: its per-frame hooks are called. Kept in one
     // flag, as the hook loops ask it twice for every call.
     bool m_running = false;
+    std::vector<Subscription> m_kept;
 };
 
 // A Ref to a component, from the component itself.

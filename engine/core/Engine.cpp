@@ -11,11 +11,6 @@
 namespace engine {
 namespace {
 
-Engine*& CurrentEngine() {
-    static Engine* current = nullptr;
-    return current;
-}
-
 // Pre-order list of an object and everything under it.
 void CollectTree(SceneObject& root, std::vector<SceneObject*>& out) {
     out.push_back(&root);
@@ -26,19 +21,23 @@ void CollectTree(SceneObject& root, std::vector<SceneObject*>& out) {
 
 } // namespace
 
+std::size_t detail::NewLocalSlot() {
+    static std::size_t slots = 0;
+    return slots++;
+}
+
 Engine::Engine(EngineConfig config)
     : m_dataFolder(std::move(config.dataFolder)), m_wallClockAtStart(std::chrono::system_clock::now()) {
-    if (CurrentEngine() != nullptr) {
-        throw std::logic_error("only one engine may exist at a time");
-    }
-    CurrentEngine() = this;
-    Time::Current() = {};
+    MakeCurrent();
     Random::Seed(config.seed);
 }
 
 Engine::~Engine() {
-    // Components may still reach the engine from their destructors (a task frame cancelling its
-    // wait), so everything is torn down while Current() is still valid.
+    // Components and kept values may still reach the engine from their destructors (a task
+    // frame cancelling its wait, a camera leaving the list), so everything is torn down with
+    // this engine current; the one current before comes back afterwards.
+    Engine* const before = s_current;
+    MakeCurrent();
     m_scheduler.Clear();
     m_tweens.KillAll();
     m_startQueue.clear();
@@ -47,17 +46,41 @@ Engine::~Engine() {
     }
     m_newlyRunning.clear();
     m_objects.clear();
-    CurrentEngine() = nullptr;
-}
-
-Engine& Engine::Current() {
-    if (CurrentEngine() == nullptr) {
-        throw std::logic_error("no engine is running");
+    DestroyLocals();
+    if (before != this && before != nullptr) {
+        before->MakeCurrent();
+    } else {
+        s_current = nullptr;
+        Time::s_state = &Time::s_noEngine;
+        Random::s_state = &Random::s_noEngine;
     }
-    return *CurrentEngine();
 }
 
-bool Engine::HasCurrent() { return CurrentEngine() != nullptr; }
+void Engine::MakeCurrent() {
+    s_current = this;
+    Time::s_state = &m_time;
+    Random::s_state = &m_random;
+}
+
+void Engine::ThrowNoEngine() { throw std::logic_error("no engine is running"); }
+
+void Engine::KeepLocal(std::size_t slot, std::unique_ptr<LocalBase> owned, void* value) {
+    if (slot >= m_locals.size()) {
+        m_locals.resize(slot + 1, nullptr);
+    }
+    m_locals[slot] = value;
+    m_madeLocals.emplace_back(slot, std::move(owned));
+}
+
+void Engine::DestroyLocals() {
+    // A value's destructor may still read a value made before it, so the latest made goes first.
+    while (!m_madeLocals.empty()) {
+        auto [slot, owned] = std::move(m_madeLocals.back());
+        m_madeLocals.pop_back();
+        m_locals[slot] = nullptr;
+        owned.reset();
+    }
+}
 
 namespace {
 
@@ -82,6 +105,7 @@ namespace {
 // ---- creation and hooks ------------------------------------------------------------------------
 
 SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
+    MakeCurrent();
     Scene* scene = parent != nullptr ? parent->GetScene() : m_scenes.TargetScene();
     if (scene == nullptr) {
         throw SceneError("cannot create " + name + ": no scene is open");
@@ -96,6 +120,7 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
 }
 
 SceneObject& Engine::Instantiate(const ObjectTemplate& objectTemplate, SceneObject* parent, bool worldPositionStays) {
+    MakeCurrent();
     SceneObject& root = CreateObject(objectTemplate.name);
     root.m_building = true;
     if (parent != nullptr) {
@@ -341,7 +366,8 @@ void Engine::CallOnRunning(FrameHook& hook) {
 }
 
 void Engine::Frame(float deltaSeconds) {
-    auto& time = Time::Current();
+    MakeCurrent();
+    Time::State& time = m_time;
     const float real = std::max(0.0f, deltaSeconds);
     const float game = m_paused ? 0.0f : std::min(real, Time::kMaximumDeltaTime) * time.timeScale;
     time.unscaledDeltaTime = real;

@@ -3,7 +3,9 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/TaskScheduler.h"
+#include "engine/core/Time.h"
 #include "engine/tween/TweenManager.h"
 
 #include <filesystem>
@@ -17,13 +19,26 @@ namespace engine {
 
 class Prefs;
 
+namespace detail {
+std::size_t NewLocalSlot();
+// Each type kept per engine gets one slot number for the whole process.
+template <class T>
+std::size_t LocalSlot() {
+    static const std::size_t slot = NewLocalSlot();
+    return slot;
+}
+} // namespace detail
+
 struct EngineConfig {
     std::filesystem::path dataFolder = Application::DefaultDataFolder();
     std::uint64_t seed = 0;
 };
 
-// Owns everything that lives in the game's scenes and runs the frame. One engine exists at a time
-// and is reachable as Engine::Current(); tests make a fresh one per case.
+// Owns everything that lives in the game's scenes and runs the frame, and every piece of state
+// of one game: its clocks, its random source and the values kept with Local<T>(). Two engines in
+// one process are two independent games. Code reaches its game's engine as Engine::Current():
+// an engine is made current when it is created, by each of its frames and when objects are
+// created in it; MakeCurrent switches between engines in between.
 //
 // A frame, in order:
 //   1. scene loads advance one stage; components enabled since last frame get Start
@@ -41,10 +56,30 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
-    static bool HasCurrent();
+    static Engine& Current() {
+        if (s_current == nullptr) [[unlikely]] {
+            ThrowNoEngine();
+        }
+        return *s_current;
+    }
+    static bool HasCurrent() { return s_current != nullptr; }
+    void MakeCurrent();
 
     void Frame(float deltaSeconds);
+
+    // This game's one T, made by its default constructor on first use and destroyed with the
+    // engine, after its scene objects, latest made first.
+    template <class T>
+    T& Local() {
+        const std::size_t slot = detail::LocalSlot<T>();
+        if (slot < m_locals.size() && m_locals[slot] != nullptr) [[likely]] {
+            return *static_cast<T*>(m_locals[slot]);
+        }
+        auto owned = std::make_unique<LocalOf<T>>();
+        T& value = owned->value;
+        KeepLocal(slot, std::move(owned), &value);
+        return value;
+    }
 
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
     SceneObject& Instantiate(const ObjectTemplate& objectTemplate, SceneObject* parent = nullptr,
@@ -109,6 +144,24 @@ private:
     void CallOnRunning(FrameHook& hook);
     void TearDownDestroyed();
     void Call(Component& component, void (Component::*hook)(), const char* hookName);
+
+    [[noreturn, gnu::cold]] static void ThrowNoEngine();
+    struct LocalBase {
+        virtual ~LocalBase() = default;
+    };
+    template <class T>
+    struct LocalOf final : LocalBase {
+        T value{};
+    };
+    void KeepLocal(std::size_t slot, std::unique_ptr<LocalBase> owned, void* value);
+    void DestroyLocals();
+
+    inline static Engine* s_current = nullptr;
+    Time::State m_time;
+    Random::State m_random;
+    // By slot, for the lookup; and in the order they were made, for their destruction.
+    std::vector<void*> m_locals;
+    std::vector<std::pair<std::size_t, std::unique_ptr<LocalBase>>> m_madeLocals;
 
     // Application facts, read through Application.
     std::filesystem::path m_dataFolder;

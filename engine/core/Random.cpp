@@ -3,15 +3,6 @@
 namespace engine {
 namespace {
 
-struct State {
-    std::uint64_t s[4];
-};
-
-State& Current() {
-    static State state{{0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 0x2545F4914F6CDD1Dull}};
-    return state;
-}
-
 std::uint64_t SplitMix(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;

@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputError.h"
 #include "engine/ui/UiHitTest.h"
@@ -13,10 +14,12 @@
 namespace engine {
 namespace {
 
-Input*& CurrentInput() {
-    static Input* current = nullptr;
-    return current;
-}
+// The engine's touch input, kept with the engine.
+struct InputOfEngine {
+    Input* input = nullptr;
+};
+
+Input*& CurrentInput() { return Engine::Current().Local<InputOfEngine>().input; }
 
 void CheckFinite(const glm::vec2& screenPosition) {
     if (!std::isfinite(screenPosition.x) || !std::isfinite(screenPosition.y)) {
@@ -28,14 +31,14 @@ void CheckFinite(const glm::vec2& screenPosition) {
 
 bool Finger::IsOverUi() const { return IsPointerOverUi(screenPosition); }
 
-Input::Input() {
+Input::Input() : m_engine(Engine::Current()) {
     if (CurrentInput() != nullptr) {
-        throw InputError("only one touch input may exist at a time");
+        throw InputError("an engine has one touch input at a time");
     }
     CurrentInput() = this;
 }
 
-Input::~Input() { CurrentInput() = nullptr; }
+Input::~Input() { m_engine.Local<InputOfEngine>().input = nullptr; }
 
 Input& Input::Current() {
     if (CurrentInput() == nullptr) {
@@ -44,7 +47,7 @@ Input& Input::Current() {
     return *CurrentInput();
 }
 
-bool Input::HasCurrent() { return CurrentInput() != nullptr; }
+bool Input::HasCurrent() { return Engine::HasCurrent() && CurrentInput() != nullptr; }
 
 Input::Touch* Input::FindTouch(int fingerIndex) {
     const auto found = std::find_if(m_touches.begin(), m_touches.end(),

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Engine;
+
 // The touch screen: fingers going down, moving and going up, from the window or the automation
 // protocol. Each finger also works the UI (presses, clicks, scrolls) before the events below are
 // raised, so a handler already sees the button's click done.
@@ -16,7 +18,8 @@ namespace engine {
 // A tap is a finger lifted within kTapMaxSeconds of real time and never further than
 // kTapMaxDistance from where it went down. On lifting, OnFingerUp comes before OnFingerTap.
 //
-// One touch input exists at a time, reachable as Input::Current().
+// An engine has one touch input at a time, made while that engine is current and reachable as
+// Input::Current() while it is.
 class Input {
 public:
     static constexpr float kTapMaxSeconds = 0.5f;
@@ -56,6 +59,7 @@ private:
     Touch& Find(int fingerIndex, const char* action);
     static void Track(Touch& touch, const glm::vec2& screenPosition);
 
+    Engine& m_engine;
     std::vector<Touch> m_touches;
     Event<const Finger&> m_onFingerDown;
     Event<const Finger&> m_onFingerMove;

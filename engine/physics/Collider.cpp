@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Ray.h"
 
@@ -13,10 +14,10 @@
 namespace engine {
 namespace {
 
-std::vector<Collider*>& EnabledList() {
-    static std::vector<Collider*> colliders;
-    return colliders;
-}
+// The enabled ones of the current engine, in the order they were enabled.
+struct EnabledColliders : std::vector<Collider*> {};
+
+std::vector<Collider*>& EnabledList() { return Engine::Current().Local<EnabledColliders>(); }
 
 void Unregister(Collider* collider) { std::erase(EnabledList(), collider); }
 

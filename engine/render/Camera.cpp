@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/LogicalScreen.h"
 #include "engine/render/RenderError.h"
@@ -16,10 +17,10 @@
 namespace engine {
 namespace {
 
-std::vector<Camera*>& EnabledList() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
+// The enabled ones of the current engine, in the order they were enabled.
+struct EnabledCameras : std::vector<Camera*> {};
+
+std::vector<Camera*>& EnabledList() { return Engine::Current().Local<EnabledCameras>(); }
 
 void RequirePositive(float value, const char* what) {
     if (!(value > 0.0f)) {

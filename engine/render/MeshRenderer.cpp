@@ -1,14 +1,16 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/Engine.h"
+
 #include <algorithm>
 
 namespace engine {
 namespace {
 
-std::vector<MeshRenderer*>& EnabledList() {
-    static std::vector<MeshRenderer*> renderers;
-    return renderers;
-}
+// The enabled ones of the current engine, in the order they were enabled.
+struct EnabledMeshRenderers : std::vector<MeshRenderer*> {};
+
+std::vector<MeshRenderer*>& EnabledList() { return Engine::Current().Local<EnabledMeshRenderers>(); }
 
 } // namespace
 

@@ -1,12 +1,16 @@
 #include "engine/render/PostProcessing.h"
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 namespace {
 
-bool& Switch() {
-    static bool enabled = true;
-    return enabled;
-}
+// Kept with the engine, so each game has its own switch.
+struct PostProcessingSwitch {
+    bool enabled = true;
+};
+
+bool& Switch() { return Engine::Current().Local<PostProcessingSwitch>().enabled; }
 
 } // namespace
 

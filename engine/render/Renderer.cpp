@@ -14,26 +14,27 @@
 namespace engine {
 namespace {
 
-Renderer*& CurrentRenderer() {
-    static Renderer* current = nullptr;
-    return current;
-}
+// The engine's renderer, kept with the engine.
+struct RendererOfEngine {
+    Renderer* renderer = nullptr;
+};
+
+Renderer*& CurrentRenderer() { return Engine::Current().Local<RendererOfEngine>().renderer; }
 
 } // namespace
 
 Renderer::Renderer(Engine& engine, RenderBackend& backend) : m_engine(engine), m_backend(backend) {
-    if (CurrentRenderer() != nullptr) {
-        throw std::logic_error("only one renderer may exist at a time");
+    Renderer*& installed = m_engine.Local<RendererOfEngine>().renderer;
+    if (installed != nullptr) {
+        throw std::logic_error("an engine has one renderer at a time");
     }
-    CurrentRenderer() = this;
+    installed = this;
     m_engine.SetDrawPass([this] { DrawFrame(); });
 }
 
 Renderer::~Renderer() {
-    if (Engine::HasCurrent() && &Engine::Current() == &m_engine) {
-        m_engine.SetDrawPass({});
-    }
-    CurrentRenderer() = nullptr;
+    m_engine.SetDrawPass({});
+    m_engine.Local<RendererOfEngine>().renderer = nullptr;
 }
 
 Renderer& Renderer::Current() {
@@ -43,7 +44,7 @@ Renderer& Renderer::Current() {
     return *CurrentRenderer();
 }
 
-bool Renderer::HasCurrent() { return CurrentRenderer() != nullptr; }
+bool Renderer::HasCurrent() { return Engine::HasCurrent() && CurrentRenderer() != nullptr; }
 
 void Renderer::Queue(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material, int layer,
                      const Camera* camera, std::span<const glm::mat4> matrices, const MaterialPropertyBlock* properties) {

@@ -20,8 +20,9 @@ class RenderBackend;
 // draws on the layers it shows. Draws issued through Graphics are drawn once, in the frame they
 // were issued in (or the next, if issued after drawing), then forgotten.
 //
-// One renderer exists at a time, reachable as Renderer::Current(); it installs itself as the
-// engine's draw pass and must be destroyed before the engine and the backend.
+// An engine has one renderer at a time, reachable as Renderer::Current() while that engine is
+// current; it installs itself as the engine's draw pass and must be destroyed before the engine
+// and the backend.
 class Renderer {
 public:
     Renderer(Engine& engine, RenderBackend& backend);

@@ -34,7 +34,7 @@ void CameraManager::SetCamera(engine::SceneObject& rig) {
 void CameraManager::SetSettings(CameraSettings& settings) { m_cameraSettings = engine::RefTo(settings); }
 
 engine::Camera* CameraManager::LiveMainCamera() {
-    const CameraManager* manager = Live();
+    const CameraManager* manager = Instance();
     return manager != nullptr ? manager->MainCamera() : nullptr;
 }
 

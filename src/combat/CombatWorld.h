@@ -19,20 +19,19 @@ public:
     CombatWorld();
     ~CombatWorld() override;
 
-    // The world, or null when there is none: one look for callers that test and then use it.
-    // Inline, as towers and their effects reach the world several times a frame each.
-    static engine::ecs::World* Find() {
-        const CombatWorld* self = Live();
+    // The world of this game's combat world, or null when there is none. Inline, as towers and
+    // their effects reach the world several times a frame each.
+    static engine::ecs::World* FindWorld() {
+        const CombatWorld* self = Instance();
         return self != nullptr ? self->m_world.get() : nullptr;
     }
-    // CombatWorldMissingException when there is none.
-    static engine::ecs::World& Get() {
-        if (engine::ecs::World* world = Find()) {
+    // The same world; CombatWorldMissingException when there is none.
+    static engine::ecs::World& GetWorld() {
+        if (engine::ecs::World* world = FindWorld()) {
             return *world;
         }
         ThrowMissing();
     }
-    static bool Exists() { return Find() != nullptr; }
 
 protected:
     void OnAwake() override;

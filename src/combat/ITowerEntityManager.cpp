@@ -7,11 +7,11 @@
 namespace bridgehold {
 
 int ITowerEntityManager::GetCurrentHealth(engine::ecs::Entity childEntity) const {
-    return CombatWorld::Get().Get<HealthComponent>(childEntity).Value;
+    return CombatWorld::GetWorld().Get<HealthComponent>(childEntity).Value;
 }
 
 void ITowerEntityManager::SetCurrentHealth(engine::ecs::Entity childEntity, int hp) {
-    CombatWorld::Get().Get<HealthComponent>(childEntity).Value = hp;
+    CombatWorld::GetWorld().Get<HealthComponent>(childEntity).Value = hp;
 }
 
 } // namespace bridgehold

@@ -22,7 +22,7 @@ void MortarEntityManager::CreateEntity(engine::ecs::Entity childEntity, Tower& t
 void MortarEntityManager::RefreshEntity(engine::ecs::Entity childEntity, Tower& tower) { RefreshEntity(childEntity, AsMortar(tower)); }
 
 void MortarEntityManager::CreateEntity(engine::ecs::Entity childEntity, Mortar& mortar) {
-    engine::ecs::World& world = CombatWorld::Get();
+    engine::ecs::World& world = CombatWorld::GetWorld();
     world.Add(childEntity, MortarEntity{});
     // A new mortar waits a full second before its first shell.
     AddAttackComponents(world, childEntity, mortar, 1.0f);
@@ -30,7 +30,7 @@ void MortarEntityManager::CreateEntity(engine::ecs::Entity childEntity, Mortar& 
 }
 
 void MortarEntityManager::RefreshEntity(engine::ecs::Entity childEntity, Mortar& mortar) {
-    engine::ecs::World& world = CombatWorld::Get();
+    engine::ecs::World& world = CombatWorld::GetWorld();
     RefreshAttackComponents(world, childEntity, mortar);
     world.Set(childEntity, AttackRadiusComponent{mortar.AttackRadius});
 }

@@ -22,14 +22,14 @@ void TeslaEntityManager::CreateEntity(engine::ecs::Entity childEntity, Tower& to
 void TeslaEntityManager::RefreshEntity(engine::ecs::Entity childEntity, Tower& tower) { RefreshEntity(childEntity, AsTesla(tower)); }
 
 void TeslaEntityManager::CreateEntity(engine::ecs::Entity childEntity, Tesla& tesla) {
-    engine::ecs::World& world = CombatWorld::Get();
+    engine::ecs::World& world = CombatWorld::GetWorld();
     world.Add(childEntity, TeslaEntity{});
     AddAttackComponents(world, childEntity, tesla, 0.1f);
     world.Add(childEntity, TeslaAttackComponent{tesla.AttackCount, tesla.AttackTransitionMaxRange});
 }
 
 void TeslaEntityManager::RefreshEntity(engine::ecs::Entity childEntity, Tesla& tesla) {
-    engine::ecs::World& world = CombatWorld::Get();
+    engine::ecs::World& world = CombatWorld::GetWorld();
     RefreshAttackComponents(world, childEntity, tesla);
     world.Set(childEntity, TeslaAttackComponent{tesla.AttackCount, tesla.AttackTransitionMaxRange});
 }

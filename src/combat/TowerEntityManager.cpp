@@ -9,7 +9,7 @@ namespace bridgehold {
 
 engine::ecs::Entity TowerEntityManager::CreateChildEntity(engine::ecs::Entity childEntity, int key,
                                                           const engine::Transform& transform) {
-    engine::ecs::World& world = CombatWorld::Get();
+    engine::ecs::World& world = CombatWorld::GetWorld();
     if (!world.Exists(childEntity)) {
         childEntity = world.Create(world.GetArchetype<ParentComponent, Position>());
     }
@@ -19,7 +19,7 @@ engine::ecs::Entity TowerEntityManager::CreateChildEntity(engine::ecs::Entity ch
 }
 
 void TowerEntityManager::DisableChild(engine::ecs::Entity childEntity) {
-    engine::ecs::World& world = CombatWorld::Get();
+    engine::ecs::World& world = CombatWorld::GetWorld();
     if (world.Exists(childEntity)) {
         world.SetEnabled(childEntity, false);
         world.Remove<HasTargetComponent>(childEntity);
@@ -27,14 +27,14 @@ void TowerEntityManager::DisableChild(engine::ecs::Entity childEntity) {
 }
 
 void TowerEntityManager::EnableChild(engine::ecs::Entity childEntity) {
-    engine::ecs::World& world = CombatWorld::Get();
+    engine::ecs::World& world = CombatWorld::GetWorld();
     if (world.Exists(childEntity)) {
         world.SetEnabled(childEntity, true);
     }
 }
 
 void TowerEntityManager::DestroyChildEntity(engine::ecs::Entity childEntity) {
-    engine::ecs::World& world = CombatWorld::Get();
+    engine::ecs::World& world = CombatWorld::GetWorld();
     if (world.Exists(childEntity)) {
         world.Destroy(childEntity);
     }

@@ -22,13 +22,13 @@ void TurretEntityManager::CreateEntity(engine::ecs::Entity childEntity, Tower& t
 void TurretEntityManager::RefreshEntity(engine::ecs::Entity childEntity, Tower& tower) { RefreshEntity(childEntity, AsTurret(tower)); }
 
 void TurretEntityManager::CreateEntity(engine::ecs::Entity childEntity, Turret& turret) {
-    engine::ecs::World& world = CombatWorld::Get();
+    engine::ecs::World& world = CombatWorld::GetWorld();
     world.Add(childEntity, TurretEntity{});
     AddAttackComponents(world, childEntity, turret, 0.1f);
 }
 
 void TurretEntityManager::RefreshEntity(engine::ecs::Entity childEntity, Turret& turret) {
-    RefreshAttackComponents(CombatWorld::Get(), childEntity, turret);
+    RefreshAttackComponents(CombatWorld::GetWorld(), childEntity, turret);
 }
 
 } // namespace bridgehold

@@ -14,7 +14,7 @@ void WallEntityManager::CreateEntity(engine::ecs::Entity childEntity, Tower& tow
 }
 
 void WallEntityManager::CreateEntity(engine::ecs::Entity childEntity, Wall& wall) {
-    engine::ecs::World& world = CombatWorld::Get();
+    engine::ecs::World& world = CombatWorld::GetWorld();
     world.Add(childEntity, WallEntity{});
     world.Add(childEntity, HealthComponent{wall.GetMaxHealth()});
 }

@@ -31,7 +31,10 @@ namespace {
 
 bool IsAttacking(const Tower* tower) { return tower->Type != TowerType::Wall; }
 
-bool AnyEnemy() { return CombatWorld::Exists() && CombatWorld::Get().CreateQuery().All<EnemyEntity>().Count() > 0; }
+bool AnyEnemy() {
+    engine::ecs::World* world = CombatWorld::FindWorld();
+    return world != nullptr && world->CreateQuery().All<EnemyEntity>().Count() > 0;
+}
 
 } // namespace
 
@@ -48,7 +51,7 @@ bool Shredder::Shred(Tower& tower, bool isFromCrate) {
     const std::vector<Tower*> onGrid = grid != nullptr ? grid->GetListOfTowers() : std::vector<Tower*>{};
     const bool refused = std::none_of(onGrid.begin(), onGrid.end(), IsAttacking);
     if (refused) {
-        const GlobalReferenceManager* references = GlobalReferenceManager::Live();
+        const GlobalReferenceManager* references = GlobalReferenceManager::Instance();
         if (WarningScreenView* warning = references != nullptr ? references->WarningScreen() : nullptr) {
             warning->WarningScreenActivate();
         } else {

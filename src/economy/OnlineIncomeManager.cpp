@@ -27,49 +27,20 @@ void OnlineIncomeManager::OnAwake() {
     m_enemyHpToGold = content.GetDataFloat("Settings", "EnemyHpToGold", "Value");
     m_incomeMultiplier = content.GetDataFloat("Settings", "GoldPerSecondMultiplier", "Value");
 
-    EnemiesRepo& enemies = EnemiesRepo::Instance();
-    m_enemiesRepo = &enemies;
     m_enemyMentionSubscription =
-        enemies.OnNewEnemyMention.Subscribe([self = engine::RefTo(*this)](int level) {
-            if (OnlineIncomeManager* manager = self.Get()) {
-                manager->CalculateEnemiesHpToGold(level);
-            }
-        });
+        EnemiesRepo::Instance().OnNewEnemyMention.Subscribe([this](int level) { CalculateEnemiesHpToGold(level); });
 }
 
 engine::Task OnlineIncomeManager::OnStart() {
     co_await GridManager::WaitUntillInitialized();
     co_await GridUpgradeManager::WaitUntillInitialized();
-    GridUpgradeRepo& grid = GridUpgradeRepo::Instance();
-    m_gridUpgradeRepo = &grid;
-    m_gridUpgradeSubscription = grid.OnGridUpgrade.Subscribe([self = engine::RefTo(*this)] {
-        if (OnlineIncomeManager* manager = self.Get()) {
-            manager->CalculateGoldPerSecond();
-        }
-    });
-    // The tower manager and the death queue go with the scene, as this manager does.
+    m_gridUpgradeSubscription = GridUpgradeRepo::Instance().OnGridUpgrade.Subscribe([this] { CalculateGoldPerSecond(); });
     co_await TowerManager::WaitUntillInitialized();
-    TowerManager::Instance()->OnTowerStatsChanged.Subscribe([self = engine::RefTo(*this)] {
-        if (OnlineIncomeManager* manager = self.Get()) {
-            manager->CalculateGoldPerSecond();
-        }
-    });
+    m_towerStatsSubscription =
+        TowerManager::Instance()->OnTowerStatsChanged.Subscribe([this] { CalculateGoldPerSecond(); });
     co_await EnemiesDeathQueue::WaitUntillInitialized();
-    EnemiesDeathQueue::Instance()->OnEnemyDeathGoldAdd.Subscribe([self = engine::RefTo(*this)](int level) {
-        if (OnlineIncomeManager* manager = self.Get()) {
-            manager->AddGold(level);
-        }
-    });
+    m_goldSubscription = EnemiesDeathQueue::Instance()->OnEnemyDeathGoldAdd.Subscribe([this](int level) { AddGold(level); });
     CalculateGoldPerSecond();
-}
-
-void OnlineIncomeManager::OnFinalize() {
-    if (EnemiesRepo::IsInitialized() && &EnemiesRepo::Instance() == m_enemiesRepo) {
-        EnemiesRepo::Instance().OnNewEnemyMention.Unsubscribe(m_enemyMentionSubscription);
-    }
-    if (GridUpgradeRepo::IsInitialized() && &GridUpgradeRepo::Instance() == m_gridUpgradeRepo) {
-        GridUpgradeRepo::Instance().OnGridUpgrade.Unsubscribe(m_gridUpgradeSubscription);
-    }
 }
 
 void OnlineIncomeManager::CalculateEnemiesHpToGold(int level) {
@@ -113,7 +84,7 @@ void OnlineIncomeManager::CalculateGoldPerSecond() {
 }
 
 void OnlineIncomeManager::RefreshDpsView() const {
-    const GlobalReferenceManager* references = GlobalReferenceManager::Live();
+    const GlobalReferenceManager* references = GlobalReferenceManager::Instance();
     if (DPSView* view = references != nullptr ? references->DPSView() : nullptr) {
         view->UpdateDPSView();
     }

@@ -35,7 +35,6 @@ public:
 protected:
     void OnAwake() override;
     engine::Task OnStart() override;
-    void OnFinalize() override;
 
 private:
     void CalculateEnemiesHpToGold(int level);
@@ -47,12 +46,11 @@ private:
     Gold m_totalDamagePerSecond;
     float m_enemyHpToGold = 0;
     float m_incomeMultiplier = 0;
-    // Global managers outlive the scene, so these subscriptions are taken back when this manager
-    // goes, from the very instances they were made on (a test may have replaced them since).
-    const void* m_enemiesRepo = nullptr;
-    engine::Event<int>::Id m_enemyMentionSubscription = 0;
-    const void* m_gridUpgradeRepo = nullptr;
-    engine::Event<>::Id m_gridUpgradeSubscription = 0;
+    // Global managers outlive the scene: these go with this manager.
+    engine::Subscription m_enemyMentionSubscription;
+    engine::Subscription m_gridUpgradeSubscription;
+    engine::Subscription m_towerStatsSubscription;
+    engine::Subscription m_goldSubscription;
 };
 
 } // namespace bridgehold

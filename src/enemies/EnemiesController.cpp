@@ -16,8 +16,8 @@ glm::vec2 EnemiesController::GetSidePosition(const glm::vec2& direction, bool ev
     return SidestepPace * ((evenness ? m_turnLeft2D : m_turnRight2D) * direction);
 }
 
-void EnemiesController::MoveEnemiesForward() { CombatWorld::Get().CreateSystem<GoEnemiesForwardSystem>(); }
+void EnemiesController::MoveEnemiesForward() { CombatWorld::GetWorld().CreateSystem<GoEnemiesForwardSystem>(); }
 
-void EnemiesController::KillAll() { CombatWorld::Get().CreateSystem<KillAllSystem>(); }
+void EnemiesController::KillAll() { CombatWorld::GetWorld().CreateSystem<KillAllSystem>(); }
 
 } // namespace bridgehold

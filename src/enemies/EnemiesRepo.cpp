@@ -5,15 +5,15 @@
 
 namespace bridgehold {
 
-std::map<int, std::unique_ptr<EnemyCreator>> EnemiesRepo::s_enemies;
-
 EnemiesRepo::EnemiesRepo() : m_totalNumberOfEnemiesKinds(ContentImportManager::Instance().GetRowNumber("Enemies")) {}
 
+EnemiesRepo::~EnemiesRepo() = default;
+
 EnemyCreator& EnemiesRepo::GetEnemy(int lvl) {
-    auto found = s_enemies.find(lvl);
-    if (found == s_enemies.end()) {
+    auto found = m_enemies.find(lvl);
+    if (found == m_enemies.end()) {
         LoadDataOfEnemies(lvl);
-        found = s_enemies.find(lvl);
+        found = m_enemies.find(lvl);
     }
     return *found->second;
 }
@@ -21,16 +21,11 @@ EnemyCreator& EnemiesRepo::GetEnemy(int lvl) {
 SpriteEnemyCreator* EnemiesRepo::GetSpriteMeshEnemy(int lvl) { return dynamic_cast<SpriteEnemyCreator*>(&GetEnemy(lvl)); }
 
 void EnemiesRepo::LoadDataOfEnemies(int lvl) {
-    if (s_enemies.contains(lvl)) {
+    if (m_enemies.contains(lvl)) {
         return;
     }
-    s_enemies.emplace(lvl, std::make_unique<SpriteEnemyCreator>(lvl));
+    m_enemies.emplace(lvl, std::make_unique<SpriteEnemyCreator>(lvl));
     OnNewEnemyMention.Invoke(lvl);
-}
-
-void EnemiesRepo::ResetForTests() {
-    Singleton<EnemiesRepo>::ResetForTests();
-    s_enemies.clear();
 }
 
 } // namespace bridgehold

@@ -16,6 +16,7 @@ class EnemiesRepo : public Singleton<EnemiesRepo> {
 public:
     // Reads how many kinds the "Enemies" table has.
     EnemiesRepo();
+    ~EnemiesRepo();
 
     // The creator of a level, loaded first if need be. A level without a row fails with the
     // content's ContentLookupException.
@@ -29,15 +30,10 @@ public:
     // lists of a kind are made when the kind is first heard of.
     engine::Event<int> OnNewEnemyMention;
 
-    // The creators keep materials of the scene they were loaded in; a test's fresh scene needs
-    // fresh creators too.
-    static void ResetForTests();
-
 private:
     void LoadDataOfEnemies(int lvl);
 
-    // One map for the whole process, as creators outlive a scene.
-    static std::map<int, std::unique_ptr<EnemyCreator>> s_enemies;
+    std::map<int, std::unique_ptr<EnemyCreator>> m_enemies;
     int m_totalNumberOfEnemiesKinds = 0;
 };
 

@@ -51,7 +51,7 @@ void EnemyCreator::LoadData(int level) {
 }
 
 engine::ecs::Entity EnemyCreator::Create(const glm::vec3& position) {
-    engine::ecs::World& world = CombatWorld::Get();
+    engine::ecs::World& world = CombatWorld::GetWorld();
     const engine::ecs::Entity enemy = world.Create(m_archetype(world));
     world.Set(enemy, m_enemy);
     world.Set(enemy, m_speed);

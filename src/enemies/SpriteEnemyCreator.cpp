@@ -57,7 +57,7 @@ void SpriteEnemyCreator::LoadData(int level) {
 engine::ecs::Entity SpriteEnemyCreator::Create(const glm::vec3& position) {
     const engine::ecs::Entity enemy = EnemyCreator::Create(position);
     ChangeInitFrame();
-    engine::ecs::World& world = CombatWorld::Get();
+    engine::ecs::World& world = CombatWorld::GetWorld();
     // The window and transform stay zero until the animation fills them, before the first draw.
     world.Set(enemy, RenderComponent{0, m_initFrame, 0, glm::vec4(0.0f), glm::mat4(0.0f)});
     world.SetShared(enemy, SpriteSheetComponent{{m_runAnimationTimerRatio, m_attackAnimationTimerRatio},

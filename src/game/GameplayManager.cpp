@@ -40,22 +40,15 @@ void GameplayManager::SetIsGameRated(bool rated) {
 void GameplayManager::OnAwake() {
     // Towers sit below the game and cannot listen to it themselves; every living tower hears the
     // time stop from here, before any other listener.
-    OnTimeStop.Subscribe([](bool isTimeStopped) {
+    Keep(OnTimeStop.Subscribe([](bool isTimeStopped) {
         if (const TowerManager* towers = TowerManager::Instance()) {
             for (Tower* tower : towers->GetActiveTowers()) {
                 tower->ResetAttackTimer(isTimeStopped);
             }
         }
-    });
-    m_focusSubscription =
-        engine::Application::OnFocusChanged().Subscribe([this](bool focused) { OnFocusChanged(focused); });
-    m_pauseSubscription =
-        engine::Application::OnPauseChanged().Subscribe([this](bool paused) { OnPauseChanged(paused); });
-}
-
-void GameplayManager::OnFinalize() {
-    engine::Application::OnFocusChanged().Unsubscribe(m_focusSubscription);
-    engine::Application::OnPauseChanged().Unsubscribe(m_pauseSubscription);
+    }));
+    Keep(engine::Application::OnFocusChanged().Subscribe([this](bool focused) { OnFocusChanged(focused); }));
+    Keep(engine::Application::OnPauseChanged().Subscribe([this](bool paused) { OnPauseChanged(paused); }));
 }
 
 engine::Task GameplayManager::OnStart() {
@@ -81,25 +74,12 @@ engine::Task GameplayManager::OnStart() {
 }
 
 // The grid, the enemies and the waves sit below the game and tell it what happens through their
-// events. They all go with the scene; the handlers hold this manager weakly all the same.
+// events.
 void GameplayManager::ListenToTheGame() {
-    const engine::Ref<GameplayManager> self = engine::RefTo(*this);
-    GridManager::Instance()->OnTowerDestroyedOnGrid.Subscribe([self] {
-        if (GameplayManager* gameplay = self.Get()) {
-            gameplay->CheckEndOfGameCondition(true);
-        }
-    });
-    CombatWorld::Get().GetSystem<DraggedTowerLoseSystem>().OnEnemyBehindGrid.Subscribe([self] {
-        if (GameplayManager* gameplay = self.Get()) {
-            gameplay->LoseGame();
-        }
-    });
+    Keep(GridManager::Instance()->OnTowerDestroyedOnGrid.Subscribe([this] { CheckEndOfGameCondition(true); }));
+    Keep(CombatWorld::GetWorld().GetSystem<DraggedTowerLoseSystem>().OnEnemyBehindGrid.Subscribe([this] { LoseGame(); }));
     // Every wave start is a save point: a lost wave comes back to it.
-    WavesManager::Instance()->OnWaveStart.Subscribe([self] {
-        if (GameplayManager* gameplay = self.Get()) {
-            gameplay->AutomaticSave();
-        }
-    });
+    Keep(WavesManager::Instance()->OnWaveStart.Subscribe([this] { AutomaticSave(); }));
 }
 
 void GameplayManager::LoadOnGameStart() {
@@ -114,14 +94,14 @@ void GameplayManager::LoadOnGameStart() {
 }
 
 void GameplayManager::StopTime(bool stopTime) {
-    SwitchCombatSystems(CombatWorld::Get(), stopTime);
+    SwitchCombatSystems(CombatWorld::GetWorld(), stopTime);
     m_timeStopped = stopTime;
     OnTimeStop.Invoke(stopTime);
 }
 
 void GameplayManager::CheckEndOfGameCondition(bool isOnGrid) {
     const GridManager* grid = GridManager::Instance();
-    const GlobalReferenceManager* references = GlobalReferenceManager::Live();
+    const GlobalReferenceManager* references = GlobalReferenceManager::Instance();
     const TowerDragAndDrop* dragAndDrop = references != nullptr ? references->TowerDragAndDrop() : nullptr;
     if (m_stop || (dragAndDrop != nullptr && dragAndDrop->IsActive()) || grid == nullptr || !grid->AreDefencesDestroyed()) {
         return;
@@ -151,7 +131,7 @@ engine::Task GameplayManager::LoseAction() {
     EnemiesController::MoveEnemiesForward();
     co_await engine::WaitForSeconds(SecondsToWaitAfterLose);
 
-    if (const GlobalReferenceManager* references = GlobalReferenceManager::Live()) {
+    if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance()) {
         if (LoseScreenManagerUI* loseScreen = references->LoseScreen()) {
             loseScreen->LoseScreenActivate();
         }
@@ -170,7 +150,7 @@ engine::Task GameplayManager::LoseAction() {
 void GameplayManager::RestoreDeathEffectsIfNobodyDies() const {
     EnemiesDeathQueue* deathQueue = EnemiesDeathQueue::Instance();
     if (deathQueue == nullptr || !deathQueue->IsQueueEmpty() ||
-        CombatWorld::Get().CreateQuery().All<EnemyEntity>().Count() > 0) {
+        CombatWorld::GetWorld().CreateQuery().All<EnemyEntity>().Count() > 0) {
         return;
     }
     deathQueue->EnemiesExplosions = true;
@@ -199,7 +179,7 @@ void GameplayManager::OnFocusChanged(bool focused) {
         return;
     }
     SaveIfNoWaveRunning();
-    if (GlobalReferenceManager* references = GlobalReferenceManager::Live(); references != nullptr && !m_isTutorial) {
+    if (GlobalReferenceManager* references = GlobalReferenceManager::Instance(); references != nullptr && !m_isTutorial) {
         references->CloseAllPanels();
     }
 }

@@ -49,7 +49,6 @@ public:
 protected:
     void OnAwake() override;
     engine::Task OnStart() override;
-    void OnFinalize() override;
 
     bool m_isTutorial = false;
 
@@ -68,8 +67,6 @@ private:
     bool m_isGameRated = false;
     bool m_gameLoaded = false;
     bool m_timeStopped = false;
-    engine::Event<bool>::Id m_focusSubscription = 0;
-    engine::Event<bool>::Id m_pauseSubscription = 0;
 };
 
 } // namespace bridgehold

@@ -24,21 +24,12 @@ void LoseScreenView::Start() {
     if (button == nullptr) {
         return;
     }
-    // The button may outlive the view; the handler holds it weakly.
-    m_clickSubscription = button->OnClick().Subscribe([self = engine::RefTo(*this)] {
-        if (LoseScreenView* view = self.Get()) {
-            view->ActivateGame();
-        }
+    m_clickSubscription = button->OnClick().Subscribe([this] {
+        ActivateGame();
         if (GameplayManager* gameplay = GameplayManager::Instance()) {
             gameplay->StartGame();
         }
     });
-}
-
-void LoseScreenView::OnDestroy() {
-    if (engine::Button* button = m_playAgainButton.Get(); button != nullptr && m_clickSubscription != 0) {
-        button->OnClick().Unsubscribe(m_clickSubscription);
-    }
 }
 
 void LoseScreenView::LosePanelActive() {

@@ -38,12 +38,11 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void SetInfoWidth(float width, float duration, bool hideWhenDone);
 
-    engine::Event<>::Id m_clickSubscription = 0;
+    engine::Subscription m_clickSubscription;
 };
 
 } // namespace bridgehold

@@ -25,19 +25,11 @@ std::optional<engine::RaycastHit> CastFinger(const engine::Finger& finger) {
 
 engine::Task InputManager::OnStart() {
     if (engine::Input::HasCurrent()) {
-        m_input = &engine::Input::Current();
-        m_downSubscription = m_input->OnFingerDown().Subscribe([this](const engine::Finger& finger) { OnFingerDown(finger); });
-        m_upSubscription = m_input->OnFingerUp().Subscribe([this](const engine::Finger& finger) { OnFingerUp(finger); });
+        engine::Input& input = engine::Input::Current();
+        m_downSubscription = input.OnFingerDown().Subscribe([this](const engine::Finger& finger) { OnFingerDown(finger); });
+        m_upSubscription = input.OnFingerUp().Subscribe([this](const engine::Finger& finger) { OnFingerUp(finger); });
     }
     co_await engine::NextFrame();
-}
-
-void InputManager::OnFinalize() {
-    if (m_input != nullptr && engine::Input::HasCurrent() && &engine::Input::Current() == m_input) {
-        m_input->OnFingerDown().Unsubscribe(m_downSubscription);
-        m_input->OnFingerUp().Unsubscribe(m_upSubscription);
-    }
-    m_input = nullptr;
 }
 
 void InputManager::EnableRepairMode() {

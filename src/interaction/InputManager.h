@@ -47,7 +47,6 @@ public:
 
 protected:
     engine::Task OnStart() override;
-    void OnFinalize() override;
 
 private:
     void OnFingerDown(const engine::Finger& finger);
@@ -61,10 +60,8 @@ private:
     bool m_isRepairMode = false;
     bool m_isUpgradeMode = false;
 
-    // The touch input subscribed to, to leave it again only if it is still there.
-    engine::Input* m_input = nullptr;
-    std::uint64_t m_downSubscription = 0;
-    std::uint64_t m_upSubscription = 0;
+    engine::Subscription m_downSubscription;
+    engine::Subscription m_upSubscription;
 };
 
 } // namespace bridgehold

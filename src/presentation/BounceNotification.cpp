@@ -12,7 +12,7 @@
 namespace bridgehold {
 
 void BounceNotification::StartBouncing() {
-    const GameplayManager* gameplay = GameplayManager::Live();
+    const GameplayManager* gameplay = GameplayManager::Instance();
     if (!m_isStopped || (gameplay != nullptr && gameplay->IsTutorial())) {
         return;
     }
@@ -23,28 +23,18 @@ void BounceNotification::StartBouncing() {
 }
 
 void BounceNotification::StartBouncingAfterWave() {
-    WavesManager* waves = WavesManager::Live();
+    WavesManager* waves = WavesManager::Instance();
     if (waves == nullptr || !waves->WaveIsOngoing()) {
         StartBouncing();
         return;
     }
-    if (m_waveEndSubscription != 0) {
+    if (m_waveEndSubscription.IsActive()) {
         return;
     }
-    const engine::Ref<BounceNotification> self = engine::RefTo(*this);
-    m_waveEndSubscription = waves->OnWaveEnd.Subscribe([self] {
-        if (BounceNotification* marker = self.Get()) {
-            marker->ForgetWaveEnd();
-            marker->StartBouncing();
-        }
+    m_waveEndSubscription = waves->OnWaveEnd.Subscribe([this] {
+        m_waveEndSubscription.Cancel();
+        StartBouncing();
     });
-}
-
-void BounceNotification::ForgetWaveEnd() {
-    if (WavesManager* waves = WavesManager::Instance(); waves != nullptr && m_waveEndSubscription != 0) {
-        waves->OnWaveEnd.Unsubscribe(m_waveEndSubscription);
-    }
-    m_waveEndSubscription = 0;
 }
 
 void BounceNotification::StopBouncing() {
@@ -69,8 +59,6 @@ void BounceNotification::OnDisable() {
         image->Object().GetTransform().SetLocalScale(glm::vec3(1));
     }
 }
-
-void BounceNotification::OnDestroy() { ForgetWaveEnd(); }
 
 engine::Task BounceNotification::Bounce() {
     engine::Image* image = m_markerImage.Get();

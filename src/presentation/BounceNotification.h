@@ -34,14 +34,12 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     engine::Task Bounce();
-    void ForgetWaveEnd();
 
     bool m_isStopped = true;
-    engine::Event<>::Id m_waveEndSubscription = 0;
+    engine::Subscription m_waveEndSubscription;
 };
 
 } // namespace bridgehold

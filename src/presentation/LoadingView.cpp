@@ -6,7 +6,7 @@
 namespace bridgehold {
 
 void LoadingView::LoadingScreenAwake() {
-    const UIManager* ui = UIManager::Live();
+    const UIManager* ui = UIManager::Instance();
     engine::SceneObject* center = ui != nullptr ? ui->CenterOfCanvas() : nullptr;
     if (ui != nullptr) {
         ui->ShowCenterOfCanvas(true);
@@ -15,7 +15,7 @@ void LoadingView::LoadingScreenAwake() {
 }
 
 void LoadingView::LoadingScreenDestory() {
-    if (const UIManager* ui = UIManager::Live()) {
+    if (const UIManager* ui = UIManager::Instance()) {
         ui->ShowCenterOfCanvas(false);
     }
     if (engine::SceneObject* copy = m_loadingScreenOnScene.Get()) {

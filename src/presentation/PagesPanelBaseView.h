@@ -33,26 +33,21 @@ public:
 
     // Called by the window when it starts.
     void InitializePages() {
-        const engine::Ref<PagesPanelBaseView> self = engine::RefTo(*this);
         for (std::size_t i = 0; i < m_pages.size(); ++i) {
             if (engine::Toggle* tab = m_pages[i].ActivateButton.Get()) {
-                tab->OnValueChanged().Subscribe([self, i](bool) {
-                    if (PagesPanelBaseView* window = self.Get()) {
-                        window->PageActivate(i);
-                    }
-                });
+                Keep(tab->OnValueChanged().Subscribe([this, i](bool) { PageActivate(i); }));
             }
             const engine::Ref<Page> page = m_pages[i].PageView;
-            OnWindowOpen.Subscribe([page] {
+            Keep(OnWindowOpen.Subscribe([page] {
                 if (Page* shown = page.Get()) {
                     shown->OnWindowOpen();
                 }
-            });
-            OnWindowClose.Subscribe([page] {
+            }));
+            Keep(OnWindowClose.Subscribe([page] {
                 if (Page* shown = page.Get()) {
                     shown->OnWindowClose();
                 }
-            });
+            }));
         }
     }
 

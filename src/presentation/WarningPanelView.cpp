@@ -9,18 +9,12 @@ namespace bridgehold {
 void WarningPanelView::Start() {
     if (engine::Button* button = m_closeButton.Get()) {
         m_clickSubscription = button->OnClick().Subscribe([] {
-            if (const GlobalReferenceManager* references = GlobalReferenceManager::Live()) {
+            if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance()) {
                 if (WarningScreenView* warning = references->WarningScreen()) {
                     warning->WarningScreenDeactivate();
                 }
             }
         });
-    }
-}
-
-void WarningPanelView::OnDestroy() {
-    if (engine::Button* button = m_closeButton.Get(); button != nullptr && m_clickSubscription != 0) {
-        button->OnClick().Unsubscribe(m_clickSubscription);
     }
 }
 

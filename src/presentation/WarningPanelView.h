@@ -16,10 +16,9 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    engine::Event<>::Id m_clickSubscription = 0;
+    engine::Subscription m_clickSubscription;
 };
 
 } // namespace bridgehold

@@ -12,10 +12,10 @@ bool WarningScreenView::IsUp() const {
 }
 
 void WarningScreenView::Show(bool up) const {
-    if (const GlobalReferenceManager* references = GlobalReferenceManager::Live()) {
+    if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance()) {
         references->ShowMoneyPanel(!up);
     }
-    if (const UIManager* ui = UIManager::Live()) {
+    if (const UIManager* ui = UIManager::Instance()) {
         ui->ShowCenterOfCanvas(up);
     }
     if (engine::SceneObject* screen = m_warningScreen.Get()) {

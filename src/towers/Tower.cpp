@@ -58,7 +58,7 @@ void Tower::Update() { CheckHealthCondition(); }
 void Tower::OnDestroy() {
     // DestroyTower has usually taken the entity already; a tower destroyed any other way must
     // not leave its entity fighting on without it.
-    if (CombatWorld::Exists()) {
+    if (CombatWorld::FindWorld() != nullptr) {
         TowerEntityManager::DestroyChildEntity(m_childEntity);
     }
 }
@@ -66,7 +66,7 @@ void Tower::OnDestroy() {
 // ---- health ------------------------------------------------------------------------------------
 
 int Tower::GetCurrentHealth() const {
-    if (m_entityManager == nullptr || !CombatWorld::Exists()) {
+    if (m_entityManager == nullptr || CombatWorld::FindWorld() == nullptr) {
         return m_isDead ? 0 : GetMaxHealth();
     }
     return m_entityManager->GetCurrentHealth(m_childEntity);
@@ -138,11 +138,11 @@ void Tower::SetChildEntity() {
 }
 
 engine::Task Tower::InitializeChildEntity() {
-    while (!CombatWorld::Get().Exists(m_childEntity)) {
+    while (!CombatWorld::GetWorld().Exists(m_childEntity)) {
         co_await engine::NextFrame();
     }
     while (true) {
-        const bool hasHealth = CombatWorld::Get().Has<HealthComponent>(m_childEntity);
+        const bool hasHealth = CombatWorld::GetWorld().Has<HealthComponent>(m_childEntity);
         co_await engine::NextFrame();
         if (hasHealth) {
             break;
@@ -164,13 +164,14 @@ void Tower::RefreshEntity() {
     m_entityManager->RefreshEntity(m_childEntity, *this);
 }
 
-bool Tower::HasTarget() const { return CombatWorld::Get().Has<HasTargetComponent>(m_childEntity); }
+bool Tower::HasTarget() const { return CombatWorld::GetWorld().Has<HasTargetComponent>(m_childEntity); }
 
 void Tower::ResetAttackTimer(bool isTimeStopped) {
-    if (!isTimeStopped || !CombatWorld::Exists()) {
+    engine::ecs::World* world = CombatWorld::FindWorld();
+    if (!isTimeStopped || world == nullptr) {
         return;
     }
-    auto* timer = CombatWorld::Get().TryGet<AttackTimerStateComponent>(m_childEntity);
+    auto* timer = world->TryGet<AttackTimerStateComponent>(m_childEntity);
     if (timer != nullptr && timer->Value <= 0) {
         timer->Value = 1.0f / GetAttackSpeed();
     }

@@ -113,7 +113,7 @@ private:
     bool m_isDead = false;
     bool m_isInitialized = false;
     engine::TaskHandle m_initialization;
-    inline static engine::Ref<TowerManager> m_towerManager;
+    engine::Ref<TowerManager> m_towerManager;
 };
 
 } // namespace bridgehold

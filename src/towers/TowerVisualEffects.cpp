@@ -21,12 +21,6 @@ void TowerVisualEffects::Awake() {
     }
 }
 
-void TowerVisualEffects::OnDestroy() {
-    if (engine::Animator* animator = m_animator.Get()) {
-        animator->OnClipEvent().Unsubscribe(m_clipEventSubscription);
-    }
-}
-
 void TowerVisualEffects::PlayAppear() { SetTrigger("Appear"); }
 
 void TowerVisualEffects::PlayMergeAppear() { SetTrigger("MergeAppear"); }

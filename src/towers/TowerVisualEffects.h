@@ -40,7 +40,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void SetTrigger(std::string_view trigger);
@@ -53,7 +52,7 @@ private:
     engine::Ref<engine::ParticleEffect> m_smoke;
     engine::Ref<engine::ParticleEffect> m_booster;
     engine::Ref<TowerHealthView> m_towerHealthView;
-    engine::Event<const std::string&>::Id m_clipEventSubscription = 0;
+    engine::Subscription m_clipEventSubscription;
 };
 
 } // namespace bridgehold

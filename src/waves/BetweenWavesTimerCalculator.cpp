@@ -17,16 +17,6 @@ namespace {
 // Stands for "none found" in the search for the smallest wait.
 constexpr float kNoneFound = 2147483648.0f;
 
-void ReadSettingsOnce() {
-    static bool read = false;
-    if (!read) {
-        const ContentSettings& settings = ContentSettings::Instance();
-        BetweenWavesTimerCalculator::TimerLimit = 1.0f / settings.BetweenWavesMaxFreq;
-        BetweenWavesTimerCalculator::Scaler = settings.BetweenWavesScaler;
-        read = true;
-    }
-}
-
 // Damage dealt while walking through a layer, truncated toward zero. Faulty content (a speed of
 // 0, a tower without damage) can make the product infinite or not a number, and converting such
 // a float to int would be undefined; the damage is never more than the health left, so the
@@ -43,8 +33,9 @@ int TruncatedDamage(float damage) {
 
 } // namespace
 
-BetweenWavesTimerCalculator::BetweenWavesTimerCalculator() {
-    ReadSettingsOnce();
+BetweenWavesTimerCalculator::BetweenWavesTimerCalculator()
+    : TimerLimit(1.0f / ContentSettings::Instance().BetweenWavesMaxFreq),
+      Scaler(ContentSettings::Instance().BetweenWavesScaler) {
     UpdateRanges();
 }
 

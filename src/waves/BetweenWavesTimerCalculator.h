@@ -16,10 +16,6 @@ public:
     static constexpr float DefenceLineOffset = 4.0f;
     // Towers whose reach begins within this distance along the bridge share a layer.
     static constexpr float PossibleDifferenceOnZAxis = 2.0f;
-    // The shortest wait between two spawns, and the factor on the estimated time per kill. Read
-    // from the settings by the first calculator built; these are the values until then.
-    inline static float TimerLimit = 1.0f;
-    inline static float Scaler = 0.0f;
 
     struct Layer {
         // Where the reach of the layer's towers begins: tower z minus its range.
@@ -49,6 +45,10 @@ private:
     float GetLengthOfRange(std::size_t k, float attackReach) const;
     float CalculateEnemyTimerOrMinusOneVersion3(int lvl, std::size_t offset) const;
 
+    // The shortest wait between two spawns, and the factor on the estimated time per kill, from
+    // the settings.
+    float TimerLimit;
+    float Scaler;
     // Sorted by RangeZ, ascending.
     std::vector<Layer> m_layers;
     float m_defenceFrontLineZ = std::numeric_limits<float>::max();

@@ -17,7 +17,7 @@ void BossFollower::FindAndFollowBoss() { StartTask(SearchForBoss()); }
 
 engine::Task BossFollower::SearchForBoss() {
     while (true) {
-        engine::ecs::World& world = CombatWorld::Get();
+        engine::ecs::World& world = CombatWorld::GetWorld();
         BossSearchSystem& search = world.CreateSystem<BossSearchSystem>();
         const engine::ecs::Entity boss = search.FoundBoss();
         world.DestroySystem(search);
@@ -35,7 +35,7 @@ void BossFollower::Update() {
     if (!m_isFollowing) {
         return;
     }
-    engine::ecs::World& world = CombatWorld::Get();
+    engine::ecs::World& world = CombatWorld::GetWorld();
     if (m_firstFollowedFrame) {
         m_firstFollowedFrame = false;
         m_timer = OnScreenTimer;
@@ -73,10 +73,10 @@ bool BossFollower::IsRendererOnScreen() const {
 }
 
 void BossFollower::OnDisable() {
-    if (!CombatWorld::Exists()) {
+    if (CombatWorld::FindWorld() == nullptr) {
         return;
     }
-    engine::ecs::World& world = CombatWorld::Get();
+    engine::ecs::World& world = CombatWorld::GetWorld();
     if (world.Exists(m_boss) && world.Has<InvincibleComponent>(m_boss)) {
         world.Remove<InvincibleComponent>(m_boss);
     }

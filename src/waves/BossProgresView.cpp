@@ -52,12 +52,6 @@ engine::Task BossProgresView::ConnectToWaves() {
     Refresh();
 }
 
-void BossProgresView::OnDestroy() {
-    if (WavesManager* waves = WavesManager::Instance()) {
-        waves->OnWaveEnd.Unsubscribe(m_waveEndSubscription);
-    }
-}
-
 // Frames take consecutive numbers; a segment takes the number of the frame it leads to, so it
 // lights up together with that frame.
 void BossProgresView::Refresh() {

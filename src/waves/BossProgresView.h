@@ -40,13 +40,12 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Task ConnectToWaves();
 
     int m_beginId = 0;
-    engine::Event<>::Id m_waveEndSubscription = 0;
+    engine::Subscription m_waveEndSubscription;
 };
 
 } // namespace bridgehold

@@ -14,30 +14,11 @@ void NextWaveButtonView::Start() {
 
 engine::Task NextWaveButtonView::ConnectToWaves() {
     co_await WavesManager::WaitUntillInitialized();
-    // The button and the wave manager may outlive this view, so their handlers hold it weakly.
-    const engine::Ref<NextWaveButtonView> self = engine::RefTo(*this);
-    m_waveEndSubscription = WavesManager::Instance()->OnWaveEnd.Subscribe([self] {
-        if (NextWaveButtonView* view = self.Get()) {
-            view->Show();
-        }
-    });
+    m_waveEndSubscription = WavesManager::Instance()->OnWaveEnd.Subscribe([this] { Show(); });
     if (engine::Button* button = m_buttonNextWave.Get()) {
-        m_clickSubscription = button->OnClick().Subscribe([self] {
-            if (NextWaveButtonView* view = self.Get()) {
-                view->StartWave();
-            }
-        });
+        m_clickSubscription = button->OnClick().Subscribe([this] { StartWave(); });
     }
     Show();
-}
-
-void NextWaveButtonView::OnDestroy() {
-    if (WavesManager* waves = WavesManager::Instance(); waves != nullptr && m_waveEndSubscription != 0) {
-        waves->OnWaveEnd.Unsubscribe(m_waveEndSubscription);
-    }
-    if (engine::Button* button = m_buttonNextWave.Get(); button != nullptr && m_clickSubscription != 0) {
-        button->OnClick().Unsubscribe(m_clickSubscription);
-    }
 }
 
 void NextWaveButtonView::Show() {

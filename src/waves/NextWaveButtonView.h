@@ -22,15 +22,14 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Task ConnectToWaves();
     void Show();
     void StartWave();
 
-    engine::Event<>::Id m_waveEndSubscription = 0;
-    engine::Event<>::Id m_clickSubscription = 0;
+    engine::Subscription m_waveEndSubscription;
+    engine::Subscription m_clickSubscription;
 };
 
 } // namespace bridgehold

@@ -44,13 +44,6 @@ engine::Task ProgresBarView::ConnectToWaves() {
     WaveEndView();
 }
 
-void ProgresBarView::OnDestroy() {
-    if (WavesManager* waves = WavesManager::Instance()) {
-        waves->OnWaveEnd.Unsubscribe(m_waveEndSubscription);
-        waves->OnWaveStart.Unsubscribe(m_waveStartSubscription);
-    }
-}
-
 void ProgresBarView::WaveEndView() {
     if (const WavesManager* waves = WavesManager::Instance()) {
         if (engine::Text* text = m_waveButtonText.Get()) {
@@ -62,7 +55,7 @@ void ProgresBarView::WaveEndView() {
 
 // Deaths still queued have not been counted off yet, so the bar waits for them.
 void ProgresBarView::LateUpdate() {
-    const WavesManager* waves = WavesManager::Live();
+    const WavesManager* waves = WavesManager::Instance();
     const EnemiesDeathQueue* deaths = EnemiesDeathQueue::Instance();
     if (waves == nullptr || !waves->WaveIsOngoing() || (deaths != nullptr && !deaths->IsQueueEmpty())) {
         return;

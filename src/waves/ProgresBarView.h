@@ -32,7 +32,6 @@ public:
 protected:
     void Start() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
     engine::Task ConnectToWaves();
@@ -40,8 +39,8 @@ private:
 
     float m_fillAmount = 0;
     std::int64_t m_killedAtWaveStart = 0;
-    engine::Event<>::Id m_waveEndSubscription = 0;
-    engine::Event<>::Id m_waveStartSubscription = 0;
+    engine::Subscription m_waveEndSubscription;
+    engine::Subscription m_waveStartSubscription;
 };
 
 } // namespace bridgehold

@@ -12,10 +12,6 @@ class Spawner {
 public:
     int CurrentEnemiesNumber() const;
 
-    // The spawn line is read from the first scene that builds a spawner and kept for the
-    // process; each test brings its own scene, so it must be able to drop it.
-    static void ResetForTests() { m_spawnPlace.reset(); }
-
 protected:
     // Reads the spawn line if no spawner has yet (SpawnLineException without its two flags).
     explicit Spawner(Counter& enemiesCounter);
@@ -27,7 +23,11 @@ protected:
     void Spawn(int lvl);
 
 private:
-    inline static std::optional<SpawnLine> m_spawnPlace;
+    // The spawn line both spawners share, read by the first spawner of the game and kept with
+    // its engine.
+    struct SpawnPlace : std::optional<SpawnLine> {};
+    static SpawnPlace& m_spawnPlace();
+
     Counter& m_enemiesCounter;
 };
 

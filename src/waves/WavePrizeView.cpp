@@ -40,12 +40,6 @@ void WavePrizeView::Start() {
     }
 }
 
-void WavePrizeView::OnDestroy() {
-    if (engine::Button* button = m_closeButton.Get(); button != nullptr && m_clickSubscription != 0) {
-        button->OnClick().Unsubscribe(m_clickSubscription);
-    }
-}
-
 bool WavePrizeView::IsShown() const {
     const engine::Image* panel = m_mainPanel.Get();
     return panel != nullptr && panel->Object().ActiveInHierarchy();
@@ -56,7 +50,7 @@ void WavePrizeView::Display(const Wave& wave) {
     if (panel == nullptr) {
         return;
     }
-    if (GlobalReferenceManager* references = GlobalReferenceManager::Live()) {
+    if (GlobalReferenceManager* references = GlobalReferenceManager::Instance()) {
         for (IPanelView* mode : {references->GridUpgradeMode(), references->RepairMode()}) {
             if (mode != nullptr && mode->IsOpen()) {
                 mode->Close();
@@ -97,13 +91,13 @@ void WavePrizeView::Hide() {
                       if (engine::SceneObject* hidden = object.Get()) {
                           hidden->SetActive(false);
                       }
-                      if (const GlobalReferenceManager* references = GlobalReferenceManager::Live()) {
+                      if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance()) {
                           if (BlurBackgroundView* blur = references->BlurBackground()) {
                               blur->MoveOut();
                           }
                       }
                   });
-    if (const GlobalReferenceManager* references = GlobalReferenceManager::Live()) {
+    if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance()) {
         if (TopPanelView* top = references->TopPanel()) {
             top->MoveIn();
         }

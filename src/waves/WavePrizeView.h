@@ -32,11 +32,10 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Tween m_tween;
-    engine::Event<>::Id m_clickSubscription = 0;
+    engine::Subscription m_clickSubscription;
 };
 
 } // namespace bridgehold

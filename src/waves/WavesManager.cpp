@@ -143,7 +143,7 @@ void WavesManager::EndOfVictoriedWave() {
         if (ResourceManager* wallet = ResourceManager::Instance()) {
             wallet->SetPremium(wallet->Premium() + m_currentWave->WinPrize);
         }
-        const GlobalReferenceManager* references = GlobalReferenceManager::Live();
+        const GlobalReferenceManager* references = GlobalReferenceManager::Instance();
         if (WavePrizeView* prize = references != nullptr ? references->WavePrize() : nullptr) {
             prize->Display(*m_currentWave);
         }

@@ -49,7 +49,7 @@ protected:
         rect.SetAnchoredPosition(centre);
         rect.SetSizeDelta({200, 100});
         auto& button = object.AddComponent<engine::Button>();
-        button.OnClick().Subscribe([this, name] { ++clicks[name]; });
+        button.Keep(button.OnClick().Subscribe([this, name] { ++clicks[name]; }));
         return button;
     }
 

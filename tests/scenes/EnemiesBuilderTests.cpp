@@ -17,16 +17,7 @@
 namespace bridgehold::scenes {
 namespace {
 
-class EnemiesBuilderTest : public engine::testing::EngineTest {
-protected:
-    EnemiesBuilderTest() { ResetContent(); }
-    ~EnemiesBuilderTest() override { ResetContent(); }
-
-    static void ResetContent() {
-        ContentImportManager::ResetForTests();
-        ContentSettings::ResetForTests();
-    }
-};
+using EnemiesBuilderTest = engine::testing::EngineTest;
 
 // What makes the art and what animates it read one column, so a sheet always has the columns its
 // kinds step through.

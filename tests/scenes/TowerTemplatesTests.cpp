@@ -27,10 +27,6 @@ namespace {
 class TowerTemplatesTest : public engine::testing::EngineTest {
 protected:
     TowerTemplatesTest() {
-        ContentImportManager::ResetForTests();
-        ContentSettings::ResetForTests();
-        GlobalUpgrades::ResetForTests();
-        UpgradeValues::ResetForTests();
         RegisterTowerTemplates();
         engine::SceneObject& managers = m_engine.CreateObject("Managers");
         managers.AddComponent<CombatWorld>();
@@ -39,7 +35,6 @@ protected:
         m_towerManager->SetTowerTemplates(TowerTemplateNames());
         Frames(1);
     }
-    ~TowerTemplatesTest() override { UpgradeValues::ResetForTests(); }
 
     static float Height(const Tower& tower) {
         const auto& positions = tower.Object().FindChild("Body")->GetComponent<engine::MeshRenderer>()->Mesh()->Positions();
@@ -97,7 +92,7 @@ TEST_F(TowerTemplatesTest, ADissolvingTowerRisesFadesAndGoes) {
     EXPECT_GT(tower.GetTransform().Position().y, 1);
     Frames(70);
     EXPECT_EQ(m_towerManager->GetActiveTower(key), nullptr);
-    EXPECT_FALSE(CombatWorld::Get().Exists(child));
+    EXPECT_FALSE(CombatWorld::GetWorld().Exists(child));
 }
 
 TEST_F(TowerTemplatesTest, TheWrenchShowsOnlyOnADamagedTower) {

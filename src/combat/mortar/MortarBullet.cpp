@@ -32,12 +32,12 @@ float FlatLaunchSpeed(float distance) { return std::sqrt(distance * kGravity / k
 // How far a walking target gets while the shell flies; nothing for one that is attacking (it
 // stands still) or that is gone.
 float Lead(engine::ecs::Entity target, float flightTime) {
-    if (!CombatWorld::Exists()) {
+    const engine::ecs::World* world = CombatWorld::FindWorld();
+    if (world == nullptr) {
         return 0;
     }
-    const engine::ecs::World& world = CombatWorld::Get();
-    const RenderComponent* render = world.TryGet<RenderComponent>(target);
-    const SpeedComponent* speed = world.TryGet<SpeedComponent>(target);
+    const RenderComponent* render = world->TryGet<RenderComponent>(target);
+    const SpeedComponent* speed = world->TryGet<SpeedComponent>(target);
     if (render == nullptr || speed == nullptr || render->CurrentMode != 0) {
         return 0;
     }

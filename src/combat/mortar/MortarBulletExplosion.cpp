@@ -12,13 +12,8 @@ void MortarBulletExplosion::OnStart() { StartTask(SubscribeWhenReady()); }
 
 engine::Task MortarBulletExplosion::SubscribeWhenReady() {
     co_await MortarBulletManager::WaitUntillInitialized();
-    // Through a weak handle: the manager may outlive this pool within its scene.
-    MortarBulletManager::Instance()->OnBulletExplosion.Subscribe(
-        [self = engine::RefTo(*this)](glm::vec3 position, float radius) {
-            if (MortarBulletExplosion* pool = self.Get()) {
-                pool->SpawnExplosion(position, radius);
-            }
-        });
+    m_explosionSubscription = MortarBulletManager::Instance()->OnBulletExplosion.Subscribe(
+        [this](glm::vec3 position, float radius) { SpawnExplosion(position, radius); });
 }
 
 } // namespace bridgehold

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "src/foundation/utilities/ScalableObjectPool.h"
 
 #include <glm/vec3.hpp>
@@ -20,6 +21,8 @@ protected:
 
 private:
     engine::Task SubscribeWhenReady();
+
+    engine::Subscription m_explosionSubscription;
 };
 
 } // namespace bridgehold

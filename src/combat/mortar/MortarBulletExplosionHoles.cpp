@@ -20,12 +20,8 @@ void MortarBulletExplosionHoles::OnStart() { StartTask(SubscribeWhenReady()); }
 
 engine::Task MortarBulletExplosionHoles::SubscribeWhenReady() {
     co_await MortarBulletManager::WaitUntillInitialized();
-    MortarBulletManager::Instance()->OnBulletExplosion.Subscribe(
-        [self = engine::RefTo(*this)](glm::vec3 position, float radius) {
-            if (MortarBulletExplosionHoles* pool = self.Get()) {
-                pool->SpawnBulletHole(position, radius);
-            }
-        });
+    m_explosionSubscription = MortarBulletManager::Instance()->OnBulletExplosion.Subscribe(
+        [this](glm::vec3 position, float radius) { SpawnBulletHole(position, radius); });
 }
 
 } // namespace bridgehold

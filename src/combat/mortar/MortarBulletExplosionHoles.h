@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "src/foundation/utilities/ObjectPool.h"
 
 #include <glm/vec3.hpp>
@@ -21,6 +22,8 @@ protected:
 
 private:
     engine::Task SubscribeWhenReady();
+
+    engine::Subscription m_explosionSubscription;
 };
 
 } // namespace bridgehold

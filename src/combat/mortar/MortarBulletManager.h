@@ -44,7 +44,7 @@ private:
     std::vector<engine::Ref<ScalableObjectPool>> m_bulletPools;
     std::map<int, engine::Ref<MortarBullet>> m_activeBullets;
     // The last key given out, for the whole run.
-    inline static int m_idCounter = 0;
+    int m_idCounter = 0;
 };
 
 } // namespace bridgehold

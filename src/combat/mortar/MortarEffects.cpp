@@ -41,10 +41,11 @@ void MortarEffects::Start() {
 
 void MortarEffects::Update() {
     const Mortar* mortar = m_mortar.Get();
-    if (mortar == nullptr || !CombatWorld::Exists()) {
+    const engine::ecs::World* found = CombatWorld::FindWorld();
+    if (mortar == nullptr || found == nullptr) {
         return;
     }
-    const engine::ecs::World& world = CombatWorld::Get();
+    const engine::ecs::World& world = *found;
     const engine::ecs::Entity child = mortar->GetChildEntity();
     const HasTargetComponent* target = world.TryGet<HasTargetComponent>(child);
     if (target == nullptr) {

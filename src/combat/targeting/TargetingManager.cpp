@@ -19,7 +19,7 @@ namespace bridgehold {
 namespace {
 
 void SwitchTargeting(bool manual) {
-    engine::ecs::World& world = CombatWorld::Get();
+    engine::ecs::World& world = CombatWorld::GetWorld();
     world.GetSystem<ManualTargetingSystem>().SetEnabled(manual);
     world.GetSystem<AutoTargetingSystem>().SetEnabled(!manual);
 }
@@ -29,18 +29,11 @@ bool AnyFingerDown() { return engine::Input::HasCurrent() && !engine::Input::Cur
 } // namespace
 
 engine::Task TargetingManager::OnStart() {
-    if (InputManager* input = InputManager::Live()) {
-        m_input = engine::RefTo(*input);
+    if (InputManager* input = InputManager::Instance()) {
         m_inputSubscription = input->ManualTargetingEnabled.Subscribe([this] { EnableManualTargeting(); });
     }
     DisableManualTargeting();
     co_await engine::NextFrame();
-}
-
-void TargetingManager::OnFinalize() {
-    if (InputManager* input = m_input.Get()) {
-        input->ManualTargetingEnabled.Unsubscribe(m_inputSubscription);
-    }
 }
 
 void TargetingManager::EnableManualTargeting() {
@@ -73,7 +66,7 @@ engine::Task TargetingManager::Aim() {
             DisableManualTargeting();
             co_return;
         }
-        engine::ecs::World& world = CombatWorld::Get();
+        engine::ecs::World& world = CombatWorld::GetWorld();
         const ManualTargetingSystem& system = world.GetSystem<ManualTargetingSystem>();
         const Position* enemy = system.IsTargeted() ? world.TryGet<Position>(system.TargetEntity()) : nullptr;
         engine::SceneObject* crosshair = m_crosshair.Get();

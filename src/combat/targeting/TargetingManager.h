@@ -31,7 +31,6 @@ public:
 
 protected:
     engine::Task OnStart() override;
-    void OnFinalize() override;
 
 private:
     // Runs every frame while aiming, until no finger touches the screen or aiming is blocked.
@@ -41,8 +40,7 @@ private:
     engine::Ref<engine::SceneObject> m_crosshair;
     bool m_manualTargeting = false;
     engine::TaskHandle m_aiming;
-    engine::Ref<InputManager> m_input;
-    std::uint64_t m_inputSubscription = 0;
+    engine::Subscription m_inputSubscription;
 };
 
 } // namespace bridgehold

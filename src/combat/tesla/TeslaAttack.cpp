@@ -23,7 +23,7 @@ void TeslaAttack::SetPools(engine::Ref<ObjectPool<engine::ParticleEffect>> tesla
 }
 
 void TeslaAttack::Start() {
-    m_subscription = CombatWorld::Get().GetSystem<TeslaShootingSystem>().OnTeslaAttack.Subscribe(
+    m_subscription = CombatWorld::GetWorld().GetSystem<TeslaShootingSystem>().OnTeslaAttack.Subscribe(
         [this](int parentId, const std::vector<glm::vec3>& positions) {
             // Raised from inside the simulation pass: a bad key costs this trail, not the frame.
             try {
@@ -32,13 +32,6 @@ void TeslaAttack::Start() {
                 engine::Log::Error(failure.what());
             }
         });
-}
-
-void TeslaAttack::OnDestroy() {
-    // A world already going with its scene raises nothing more.
-    if (m_subscription != 0 && CombatWorld::Exists()) {
-        CombatWorld::Get().GetSystem<TeslaShootingSystem>().OnTeslaAttack.Unsubscribe(m_subscription);
-    }
 }
 
 void TeslaAttack::SpawnTrail(int parentId, const std::vector<glm::vec3>& positions) {

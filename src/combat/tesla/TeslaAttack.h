@@ -37,7 +37,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     // Owns its own copy of the positions: the discharge's list is gone once its event returns.
@@ -46,7 +45,7 @@ private:
 
     engine::Ref<ObjectPool<engine::ParticleEffect>> m_teslaExplosion;
     engine::Ref<ObjectPool<engine::ParticleEffect>> m_teslaTrail;
-    engine::Event<int, const std::vector<glm::vec3>&>::Id m_subscription = 0;
+    engine::Subscription m_subscription;
 };
 
 } // namespace bridgehold

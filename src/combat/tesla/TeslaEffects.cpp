@@ -22,10 +22,11 @@ void TeslaEffects::Start() {
 void TeslaEffects::Update() {
     const Tesla* tesla = m_tesla.Get();
     engine::SceneObject* rotateBase = m_rotateBase.Get();
-    if (tesla == nullptr || rotateBase == nullptr || tesla->GetAttackSpeed() <= 0 || !CombatWorld::Exists()) {
+    const engine::ecs::World* world = CombatWorld::FindWorld();
+    if (tesla == nullptr || rotateBase == nullptr || tesla->GetAttackSpeed() <= 0 || world == nullptr) {
         return;
     }
-    const AttackTimerStateComponent* timer = CombatWorld::Get().TryGet<AttackTimerStateComponent>(tesla->GetChildEntity());
+    const AttackTimerStateComponent* timer = world->TryGet<AttackTimerStateComponent>(tesla->GetChildEntity());
     if (timer == nullptr) {
         return;
     }

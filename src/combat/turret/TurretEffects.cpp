@@ -40,10 +40,11 @@ void TurretEffects::Start() {
 
 void TurretEffects::Update() {
     const Turret* turret = m_turret.Get();
-    if (turret == nullptr || !CombatWorld::Exists()) {
+    const engine::ecs::World* found = CombatWorld::FindWorld();
+    if (turret == nullptr || found == nullptr) {
         return;
     }
-    const engine::ecs::World& world = CombatWorld::Get();
+    const engine::ecs::World& world = *found;
     const engine::ecs::Entity child = turret->GetChildEntity();
     const float deltaTime = engine::Time::DeltaTime();
     if (!world.Has<HasTargetComponent>(child)) {

@@ -9,15 +9,8 @@
 namespace bridgehold {
 
 void TurretHit::Start() {
-    m_subscription = CombatWorld::Get().GetSystem<TurretShootingSystem>().OnBossHit.Subscribe(
+    m_subscription = CombatWorld::GetWorld().GetSystem<TurretShootingSystem>().OnBossHit.Subscribe(
         [this](glm::vec3 position) { Hit(position); });
-}
-
-void TurretHit::OnDestroy() {
-    // A world already going with its scene raises nothing more.
-    if (m_subscription != 0 && CombatWorld::Exists()) {
-        CombatWorld::Get().GetSystem<TurretShootingSystem>().OnBossHit.Unsubscribe(m_subscription);
-    }
 }
 
 void TurretHit::Hit(const glm::vec3& position) {

@@ -22,11 +22,10 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Ref<ObjectPool<engine::ParticleEffect>> m_pool;
-    engine::Event<glm::vec3>::Id m_subscription = 0;
+    engine::Subscription m_subscription;
 };
 
 } // namespace bridgehold

@@ -26,7 +26,7 @@ void EnemiesDeadSystem::OnUpdate(engine::ecs::World& world) {
     // effects and pay. A kill-all counted its deaths when it struck.
     WavesManager* waves = WavesManager::Instance();
     // Without the queue the enemies still go; only their effects and pay are lost.
-    EnemiesDeathQueue* queue = EnemiesDeathQueue::Live();
+    EnemiesDeathQueue* queue = EnemiesDeathQueue::Instance();
     m_deaths.Drain([&](EnemyDeathQueueElement&& death) {
         const bool killedByKillAll = death.Health.Value == KillAllSystem::KillAllCode;
         if (queue != nullptr) {

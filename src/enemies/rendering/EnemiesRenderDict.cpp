@@ -8,19 +8,15 @@
 namespace bridgehold {
 
 EnemiesRenderDict::EnemiesRenderDict() {
-    std::weak_ptr<std::map<int, InstancesList>> dict = m_dict;
-    EnemiesRepo::Instance().OnNewEnemyMention.Subscribe([dict](int level) {
-        if (const auto lists = dict.lock()) {
-            lists->try_emplace(level);
-        }
-    });
+    m_mentionSubscription =
+        EnemiesRepo::Instance().OnNewEnemyMention.Subscribe([this](int level) { m_dict.try_emplace(level); });
 }
 
-void EnemiesRenderDict::CreateInstance(int level) { m_dict->try_emplace(level); }
+void EnemiesRenderDict::CreateInstance(int level) { m_dict.try_emplace(level); }
 
 EnemiesRenderDict::InstancesList& EnemiesRenderDict::operator[](int level) {
-    const auto found = m_dict->find(level);
-    if (found == m_dict->end()) {
+    const auto found = m_dict.find(level);
+    if (found == m_dict.end()) {
         throw EnemyRenderingException("EnemiesRenderDict has no lists for enemy level " + std::to_string(level));
     }
     return found->second;

@@ -34,12 +34,11 @@ public:
     void CreateInstance(int level);
     // EnemyRenderingException for a level without lists.
     InstancesList& operator[](int level);
-    std::map<int, InstancesList>& Dict() { return *m_dict; }
+    std::map<int, InstancesList>& Dict() { return m_dict; }
 
 private:
-    // The repository lives for the whole process and keeps our handler; the handler holds the
-    // map weakly, so a dictionary reset by a test is never written through.
-    std::shared_ptr<std::map<int, InstancesList>> m_dict = std::make_shared<std::map<int, InstancesList>>();
+    std::map<int, InstancesList> m_dict;
+    engine::Subscription m_mentionSubscription;
 };
 
 } // namespace bridgehold

@@ -14,12 +14,6 @@ void ResourceView::Start() {
     Show();
 }
 
-void ResourceView::OnDestroy() {
-    if (ResourceManager* wallet = ResourceManager::Instance(); wallet != nullptr && m_subscription != 0) {
-        wallet->OnResourceChange.Unsubscribe(m_subscription);
-    }
-}
-
 void ResourceView::Show() {
     const ResourceManager* wallet = ResourceManager::Instance();
     engine::Text* text = m_resourceValue.Get();

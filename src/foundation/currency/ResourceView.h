@@ -21,14 +21,13 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnResourceChange(Currency currency);
     void Show();
     engine::Task EndBump();
 
-    engine::Event<Currency>::Id m_subscription = 0;
+    engine::Subscription m_subscription;
 };
 
 } // namespace bridgehold

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
@@ -14,24 +15,20 @@ class SceneSingletonBase : public engine::Component {};
 
 // A manager that lives on a scene object of the gameplay scene and is reached as T::Instance().
 //
-// The slot is a weak handle rather than a pointer: a manager destroyed with its scene (or with a
-// test's engine) must read as not initialized, and never leave a dangling pointer behind.
+// The registration belongs to the current engine, so each game has its own. It is a weak handle
+// rather than a pointer: a manager destroyed with its scene must read as not initialized, and
+// never leave a dangling pointer behind.
 template <class T>
 class SceneSingleton : public SceneSingletonBase {
 public:
-    // The registered instance. A destroyed manager is still returned until the engine frees it at
-    // the end of its frame; after that it is null.
-    static T* Instance() { return s_instance.Get(); }
-
-    // A manager counts as destroyed from the moment it or its scene object is destroyed, not
-    // only once the engine tears it down at the end of the frame.
-    static bool Initialized() { return Live() != nullptr; }
-    // The instance while it counts as initialized, otherwise null: one look for callers that
-    // test and then use it.
-    static T* Live() {
-        T* instance = s_instance.Get();
+    // The registered instance, or null when there is none or it has been destroyed. A manager
+    // counts as destroyed from the moment it or its scene object is destroyed, not only once the
+    // engine tears it down at the end of the frame.
+    static T* Instance() {
+        T* instance = ThisGame().Get();
         return instance != nullptr && !instance->IsDestroyed() && !instance->Object().IsDestroyed() ? instance : nullptr;
     }
+    static bool Initialized() { return Instance() != nullptr; }
     static bool NotInitialized() { return !Initialized(); }
 
     // Costs no frame when the manager is already registered, so the start-up chains of the
@@ -47,7 +44,7 @@ protected:
 
     // A later instance replaces an earlier one: the last one created wins.
     void Awake() final {
-        s_instance = engine::RefTo(static_cast<T&>(*this));
+        ThisGame() = engine::RefTo(static_cast<T&>(*this));
         OnAwake();
     }
     void Start() final { StartTask(OnStart()); }
@@ -55,7 +52,9 @@ protected:
     void OnDestroy() final { OnFinalize(); }
 
 private:
-    inline static engine::Ref<T> s_instance;
+    // A type of its own, so that no other value kept per engine shares the slot.
+    struct Registration : engine::Ref<T> {};
+    static engine::Ref<T>& ThisGame() { return engine::Engine::Current().Local<Registration>(); }
 };
 
 } // namespace bridgehold

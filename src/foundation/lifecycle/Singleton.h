@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Engine.h"
 #include "engine/core/Task.h"
 
 #include <memory>
@@ -19,28 +20,21 @@ public:
 // A global manager: a plain object created on first use by its default constructor, which does
 // all of its initialisation. A constructor may use other global managers; they are created first.
 // T may keep its constructor private and befriend Singleton<T>.
+//
+// Each game has its own: the instance belongs to the current engine, goes with it, and a new
+// engine starts without one.
 template <class T>
 class Singleton {
 public:
     static T& Instance() {
-        if (!s_instance) {
-            if (s_creating) {
-                throw SingletonCycleException(std::string("Global manager asks for itself while being created: ") +
-                                              typeid(T).name());
-            }
-            s_creating = true;
-            try {
-                s_instance.reset(new T());
-            } catch (...) {
-                s_creating = false;
-                throw;
-            }
-            s_creating = false;
+        Slot& slot = ThisGame();
+        if (!slot.instance) [[unlikely]] {
+            Create(slot);
         }
-        return *s_instance;
+        return *slot.instance;
     }
 
-    static bool IsInitialized() { return s_instance != nullptr; }
+    static bool IsInitialized() { return ThisGame().instance != nullptr; }
     static void InitializeNow() { Instance(); }
 
     // Lets a start-up chain treat a global manager like a scene one; creating never takes a frame.
@@ -49,15 +43,30 @@ public:
         co_return;
     }
 
-    // Each test starts from a fresh engine, so it also needs fresh global managers.
-    static void ResetForTests() { s_instance.reset(); }
-
 protected:
-    static void SetInstance(T instance) { s_instance.reset(new T(std::move(instance))); }
+    static void SetInstance(T instance) { ThisGame().instance.reset(new T(std::move(instance))); }
 
 private:
-    inline static std::unique_ptr<T> s_instance;
-    inline static bool s_creating = false;
+    struct Slot {
+        std::unique_ptr<T> instance;
+        bool creating = false;
+    };
+    static Slot& ThisGame() { return engine::Engine::Current().Local<Slot>(); }
+
+    [[gnu::noinline]] static void Create(Slot& slot) {
+        if (slot.creating) {
+            throw SingletonCycleException(std::string("Global manager asks for itself while being created: ") +
+                                          typeid(T).name());
+        }
+        slot.creating = true;
+        try {
+            slot.instance.reset(new T());
+        } catch (...) {
+            slot.creating = false;
+            throw;
+        }
+        slot.creating = false;
+    }
 };
 
 } // namespace bridgehold

@@ -50,7 +50,7 @@ void ObjectPool<void>::EnsureStarted() {
         throw PoolException("Pool on " + Object().Name() + " has no object template");
     }
     m_parent = engine::CreateObject("Pool" + m_objectTemplate.name, &Object()).GetRef();
-    ++m_poolsCount;
+    ++m_poolsCount();
     for (int i = 0; i < m_capacity; ++i) {
         m_objects.push_back(CreatePooledObject().GetRef());
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -30,8 +31,8 @@ public:
     void SetObjectTemplate(engine::ObjectTemplate objectTemplate) { m_objectTemplate = std::move(objectTemplate); }
     // The number of objects made at start; a negative number is refused.
     void SetCapacity(int capacity);
-    // Pools started so far, over the whole run.
-    static int PoolsCount() { return m_poolsCount; }
+    // Pools started so far in this game.
+    static int PoolsCount() { return m_poolsCount(); }
 
     // Places the next object, shows it and returns it.
     engine::SceneObject& Spawn(const glm::vec3& position, const glm::quat& rotation);
@@ -62,7 +63,11 @@ protected:
     Ring::iterator m_iterator = m_objects.end();
 
 private:
-    inline static int m_poolsCount = 0;
+    // Kept with the engine, so each game counts its own.
+    struct PoolsStarted {
+        int count = 0;
+    };
+    static int& m_poolsCount() { return engine::Engine::Current().Local<PoolsStarted>().count; }
 
     engine::ObjectTemplate m_objectTemplate;
     int m_capacity = 0;

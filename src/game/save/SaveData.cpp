@@ -55,7 +55,7 @@ void SaveData::GetData() {
 // open free cell, as a drop would put it back on the grid. A tower from the crate has no cell and
 // is the crate's to keep.
 void SaveData::WriteCarriedTower() {
-    const GlobalReferenceManager* references = GlobalReferenceManager::Live();
+    const GlobalReferenceManager* references = GlobalReferenceManager::Instance();
     const TowerDragAndDrop* hand = references != nullptr ? references->TowerDragAndDrop() : nullptr;
     const Tower* carried = hand != nullptr ? hand->CarriedTower() : nullptr;
     const GridCell* pickUpCell = hand != nullptr ? hand->PickUpCell() : nullptr;

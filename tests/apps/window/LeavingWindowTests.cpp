@@ -49,10 +49,10 @@ protected:
         scenes::RegisterScenes();
         scenes::StartGame();
         ASSERT_EQ(Command("until-loaded")["ok"], true);
-        engine::Application::OnFocusChanged().Subscribe(
-            [this](bool focused) { m_told.push_back(focused ? "focus gained" : "focus lost"); });
-        engine::Application::OnPauseChanged().Subscribe(
-            [this](bool paused) { m_told.push_back(paused ? "paused" : "resumed"); });
+        m_listening.push_back(engine::Application::OnFocusChanged().Subscribe(
+            [this](bool focused) { m_told.push_back(focused ? "focus gained" : "focus lost"); }));
+        m_listening.push_back(engine::Application::OnPauseChanged().Subscribe(
+            [this](bool paused) { m_told.push_back(paused ? "paused" : "resumed"); }));
     }
 
     nlohmann::json Command(const std::string& line) {
@@ -68,6 +68,7 @@ protected:
     std::filesystem::path m_folder;
     std::optional<WindowFrontEnd> m_frontEnd;
     std::vector<std::string> m_told;
+    std::vector<engine::Subscription> m_listening;
 };
 
 TEST_F(LeavingWindowTest, FocusMinimiseAndCloseReachTheGameAsAPhonesPauseDoes) {

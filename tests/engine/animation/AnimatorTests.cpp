@@ -39,7 +39,7 @@ class AnimatorTest : public EngineTest {
 protected:
     Animator& Make(std::shared_ptr<const AnimatorController> controller) {
         Animator& animator = CreateObject("tower").AddComponent<Animator>(std::move(controller));
-        animator.OnClipEvent().Subscribe([this](const std::string& name) { events.push_back(name); });
+        subscriptions.push_back(animator.OnClipEvent().Subscribe([this](const std::string& name) { events.push_back(name); }));
         return animator;
     }
     Animator& MakeWithOneClip(std::shared_ptr<const AnimationClip> clip) {
@@ -48,6 +48,7 @@ protected:
     }
 
     std::vector<std::string> events;
+    std::vector<Subscription> subscriptions;
 };
 
 struct EventCase {
@@ -144,11 +145,11 @@ TEST_F(AnimatorTest, HandlerSwitchingStateDropsTheOldClipsRemainingEvents) {
     auto clip = Clip("Merge2", 1.0f, false, {{0.1f, "Hide"}, {0.2f, "Smoke"}});
     Animator& animator = Make(std::make_shared<AnimatorController>(
         "Merge2", std::vector<AnimatorState>{{"Merge2", clip, ""}, {"Idle", Clip("Idle", 1.0f, true), ""}}));
-    animator.OnClipEvent().Subscribe([&animator](const std::string& name) {
+    subscriptions.push_back(animator.OnClipEvent().Subscribe([&animator](const std::string& name) {
         if (name == "Hide") {
             animator.Play("Idle");
         }
-    });
+    }));
     Frames(1, 0.25f);
     EXPECT_EQ(events, std::vector<std::string>{"Hide"});
     EXPECT_TRUE(animator.IsInState("Idle"));

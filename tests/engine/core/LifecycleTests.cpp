@@ -160,7 +160,7 @@ TEST_F(LifecycleTest, ScenesLoadOverFramesAndUnloadWithTheirObjects) {
                                         }});
     auto load = m_engine.Scenes().LoadSceneAsync("Level");
     bool completed = false;
-    load->OnCompleted().Subscribe([&] { completed = true; });
+    const engine::Subscription completion = load->OnCompleted().Subscribe([&] { completed = true; });
     EXPECT_EQ(load->Progress(), 0.0f);
 
     Frames(1);

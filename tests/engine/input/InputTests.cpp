@@ -18,20 +18,21 @@ namespace {
 class InputTest : public UiTest {
 protected:
     InputTest() {
-        input.OnFingerDown().Subscribe([this](const Finger& f) { events.push_back("down" + std::to_string(f.index)); });
-        input.OnFingerMove().Subscribe([this](const Finger& f) { events.push_back("move" + std::to_string(f.index)); });
-        input.OnFingerUp().Subscribe([this](const Finger& f) { events.push_back("up" + std::to_string(f.index)); });
-        input.OnFingerTap().Subscribe([this](const Finger& f) { events.push_back("tap" + std::to_string(f.index)); });
+        subscriptions.push_back(input.OnFingerDown().Subscribe([this](const Finger& f) { events.push_back("down" + std::to_string(f.index)); }));
+        subscriptions.push_back(input.OnFingerMove().Subscribe([this](const Finger& f) { events.push_back("move" + std::to_string(f.index)); }));
+        subscriptions.push_back(input.OnFingerUp().Subscribe([this](const Finger& f) { events.push_back("up" + std::to_string(f.index)); }));
+        subscriptions.push_back(input.OnFingerTap().Subscribe([this](const Finger& f) { events.push_back("tap" + std::to_string(f.index)); }));
     }
 
     Button& MakeButton(const std::string& name, RectTransform& parent, glm::vec2 position, glm::vec2 size) {
         Button& button = MakeWidget<Button>(name, parent, position, size);
-        button.OnClick().Subscribe([this, name] { events.push_back("click " + name); });
+        subscriptions.push_back(button.OnClick().Subscribe([this, name] { events.push_back("click " + name); }));
         return button;
     }
 
     Input input;
     std::vector<std::string> events;
+    std::vector<Subscription> subscriptions;
 };
 
 TEST_F(InputTest, QuickShortTouchesAreTapsAndOthersAreNot) {

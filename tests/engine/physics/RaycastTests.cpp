@@ -197,12 +197,14 @@ TEST_F(RaycastTest, BadShapesAndRaysAreRefused) {
 }
 
 TEST(ColliderRegistry, EndsWithTheEngine) {
+    const auto folder = bridgehold::testing::TestFolder();
     {
-        Engine engine(EngineConfig{bridgehold::testing::TestFolder(), 1});
+        Engine engine(EngineConfig{folder, 1});
         engine.Scenes().CreateScene("Test");
         CreateObject("box").AddComponent<BoxCollider>();
         ASSERT_EQ(Collider::Enabled().size(), 1u);
     }
+    Engine next(EngineConfig{folder, 1});
     EXPECT_TRUE(Collider::Enabled().empty());
 }
 

@@ -16,11 +16,11 @@ protected:
     RewardedVideoTest() { Log::SetEcho(false); Watch(m_video); }
 
     void Watch(LocalRewardedVideo& video) {
-        video.OnOpened().Subscribe([this] { m_outcomes.push_back("opened"); });
-        video.OnRewarded().Subscribe([this](const std::string& placement) { m_outcomes.push_back("rewarded " + placement); });
-        video.OnClosed().Subscribe([this] { m_outcomes.push_back("closed"); });
-        video.OnShowFailed().Subscribe([this](const std::string& why) { m_outcomes.push_back("failed: " + why); });
-        video.OnAvailabilityChanged().Subscribe([this](bool ready) { m_outcomes.push_back(ready ? "ready" : "not ready"); });
+        subscriptions.push_back(video.OnOpened().Subscribe([this] { m_outcomes.push_back("opened"); }));
+        subscriptions.push_back(video.OnRewarded().Subscribe([this](const std::string& placement) { m_outcomes.push_back("rewarded " + placement); }));
+        subscriptions.push_back(video.OnClosed().Subscribe([this] { m_outcomes.push_back("closed"); }));
+        subscriptions.push_back(video.OnShowFailed().Subscribe([this](const std::string& why) { m_outcomes.push_back("failed: " + why); }));
+        subscriptions.push_back(video.OnAvailabilityChanged().Subscribe([this](bool ready) { m_outcomes.push_back(ready ? "ready" : "not ready"); }));
     }
 
     void Load() {
@@ -30,6 +30,7 @@ protected:
 
     LocalRewardedVideo m_video{ServiceSettings{}};
     std::vector<std::string> m_outcomes;
+    std::vector<Subscription> subscriptions;
 };
 
 using Outcomes = std::vector<std::string>;
@@ -98,7 +99,7 @@ TEST_F(RewardedVideoTest, PausedAppHoldsTheCountdown) {
 
 TEST_F(RewardedVideoTest, HandlerMayAskForTheNextVideoWhileTheLastCloses) {
     Load();
-    m_video.OnClosed().Subscribe([this] { m_video.Show("again"); });
+    subscriptions.push_back(m_video.OnClosed().Subscribe([this] { m_video.Show("again"); }));
     m_video.Show("offline");
     m_video.Update(LocalRewardedVideo::kVideoSeconds);
     EXPECT_EQ(m_outcomes.back(), "failed: no video is ready");

@@ -23,7 +23,7 @@ protected:
         for (int i = 0; i < 3; ++i) {
             Toggle& toggle = MakeWidget<Toggle>("Tab" + std::to_string(i), canvas, {i * 100.0f, 0}, {100, 100});
             toggle.SetGroup(group);
-            toggle.OnValueChanged().Subscribe([this, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+            subscriptions.push_back(toggle.OnValueChanged().Subscribe([this, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); }));
             tabs.push_back(&toggle);
         }
     }
@@ -31,6 +31,7 @@ protected:
     ToggleGroup* group = nullptr;
     std::vector<Toggle*> tabs;
     std::vector<std::string> changes;
+    std::vector<Subscription> subscriptions;
 };
 
 TEST_F(ToggleGroupTest, AtMostOneIsOnAndTheOldChoiceGoesFirst) {
@@ -76,7 +77,7 @@ using SliderTest = UiTest;
 TEST_F(SliderTest, ValueStaysInRangeAndWholeWhenAsked) {
     Slider& slider = MakeWidget<Slider>("Volume", MakeCanvas("Canvas"), {100, 100}, {400, 50});
     std::vector<float> seen;
-    slider.OnValueChanged().Subscribe([&seen](float v) { seen.push_back(v); });
+    const engine::Subscription seeing = slider.OnValueChanged().Subscribe([&seen](float v) { seen.push_back(v); });
 
     slider.SetRange(0, 10);
     slider.SetValue(12);

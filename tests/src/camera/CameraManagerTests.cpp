@@ -22,7 +22,7 @@ protected:
         AddViewpoint(CameraMode::GridMode, {8, 20, 4}, {0, 0, 3});
         // Placed turned as the main viewpoint but elsewhere: the start puts it there.
         m_rig->GetTransform().SetRotation(m_viewpoints[0]->Rotation());
-        m_manager->OnCameraMovement.Subscribe([this] { ++m_steps; });
+        m_manager->Keep(m_manager->OnCameraMovement.Subscribe([this] { ++m_steps; }));
         Frames(1);
     }
 

@@ -125,8 +125,8 @@ TEST_F(ChildEntityTest, AnEntityBridgeServesItsOwnKindOnly) {
 TEST_F(ChildEntityTest, TheWorldGoesWithItsOwner) {
     Tower& tower = StartedTower(10);
     engine::Destroy(*m_engine.FindObject("Managers"));
-    EXPECT_FALSE(CombatWorld::Exists());
-    EXPECT_THROW(CombatWorld::Get(), CombatWorldMissingException);
+    EXPECT_EQ(CombatWorld::FindWorld(), nullptr);
+    EXPECT_THROW(CombatWorld::GetWorld(), CombatWorldMissingException);
     EXPECT_EQ(tower.GetCurrentHealth(), tower.GetMaxHealth()) << "health reads fall back without a world";
     Frames(2);
 }

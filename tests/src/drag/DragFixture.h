@@ -63,7 +63,7 @@ protected:
         m_hand->m_towerLayersMask = 1u << kTowerLayer;
         m_hand->m_shredder = engine::RefTo(*m_shredder);
         m_references->m_towerDragAndDrop = engine::RefTo(*m_hand);
-        m_gameplay->OnWaveLost.Subscribe([this] { m_hand->OnWaveLost(); });
+        m_hand->Keep(m_gameplay->OnWaveLost.Subscribe([this] { m_hand->OnWaveLost(); }));
 
         auto& input = m_engine.CreateObject("Input").AddComponent<InputManager>();
         input.SetTowerLayerMask(1u << kTowerLayer);

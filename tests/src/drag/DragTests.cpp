@@ -152,7 +152,7 @@ TEST_F(DragTest, TheCrateFlagsApplyToTheCratesTowerAlone) {
     Tower& fromCrate = InitializedTower(kTurret);
     fromCrate.GetTransform().SetPosition(CrateSpawnPosition);
     int settled = 0;
-    m_hand->OnCrateTowerSettled.Subscribe([&settled] { ++settled; });
+    const engine::Subscription settling = m_hand->OnCrateTowerSettled.Subscribe([&settled] { ++settled; });
     m_hand->SetTowerFromCrate(engine::RefTo(fromCrate));
 
     m_input.Down(Screen(fromCrate.GetTransform().Position()));

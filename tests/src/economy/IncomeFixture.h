@@ -27,8 +27,6 @@ protected:
     static constexpr int kCells = 4;
 
     IncomeTest() {
-        EnemiesRepo::ResetForTests();
-        GridUpgradeRepo::ResetForTests();
         engine::SceneObject& managers = m_engine.CreateObject("IncomeManagers");
         m_wallet = &managers.AddComponent<ResourceManager>(1.0f);
         managers.AddComponent<GridManager>();
@@ -54,10 +52,6 @@ protected:
         m_view->m_damagePerSecondText = engine::RefTo(*m_text);
         managers.AddComponent<GlobalReferenceManager>().m_dpsView = engine::RefTo(*m_view);
         Frames(1);
-    }
-    ~IncomeTest() override {
-        EnemiesRepo::ResetForTests();
-        GridUpgradeRepo::ResetForTests();
     }
 
     // A started tower standing on the cell.

@@ -50,7 +50,7 @@ TEST_F(IncomeTest, GoldPerSecondIsTheAttackersDamagePerSecondTimesTheMultipliers
     // A tower still starting adds nothing yet.
     m_gridUpgrades->GridCells()[3]->SetObject(&m_towerManager->InstantiateTower(kTurret, false).Object());
     int calculations = 0;
-    m_income->OnDpsCalculation.Subscribe([&calculations] { ++calculations; });
+    const engine::Subscription counting = m_income->OnDpsCalculation.Subscribe([&calculations] { ++calculations; });
 
     m_income->CalculateGoldPerSecond();
     const double damage = turret.GetAttackSpeed() * static_cast<float>(turret.GetAttackDamage()) +

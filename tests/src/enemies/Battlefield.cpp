@@ -62,17 +62,6 @@ constexpr float FrontClearance = 4;
 constexpr int FramesToStartManagers = 1;
 constexpr int FramesToStartTowers = 3;
 
-void ResetGlobalManagers() {
-    ContentImportManager::ResetForTests();
-    ContentSettings::ResetForTests();
-    GlobalUpgrades::ResetForTests();
-    UpgradeValues::ResetForTests();
-    GridUpgradeRepo::ResetForTests();
-    EnemiesRepo::ResetForTests();
-    EnemiesShuffle::ResetForTests();
-    EnemiesRenderDict::ResetForTests();
-    BossHpBarOffsetRepo::ResetForTests();
-}
 
 void BuildManagers() {
     engine::SceneObject& managers = engine::CreateObject("Managers");
@@ -102,11 +91,9 @@ void BuildCamera() {
 Battlefield::CleanSlate::CleanSlate(std::filesystem::path dataFolder) : folder(std::move(dataFolder)) {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
-    ResetGlobalManagers();
 }
 
 Battlefield::CleanSlate::~CleanSlate() {
-    ResetGlobalManagers();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
@@ -176,7 +163,7 @@ void Battlefield::RepairTowers() {
     }
 }
 
-engine::ecs::World& Battlefield::World() { return CombatWorld::Get(); }
+engine::ecs::World& Battlefield::World() { return CombatWorld::GetWorld(); }
 
 int Battlefield::LivingEnemies() {
     int living = 0;

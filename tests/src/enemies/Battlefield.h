@@ -45,8 +45,8 @@ public:
     static int LivingEnemies();
 
 private:
-    // An empty data folder and fresh global managers, made before the engine and cleared again
-    // after it has gone: preferences or managers left by an earlier run would change the game.
+    // An empty data folder, made before the engine and cleared again after it has gone:
+    // preferences left by an earlier run would change the game.
     struct CleanSlate {
         explicit CleanSlate(std::filesystem::path folder);
         ~CleanSlate();

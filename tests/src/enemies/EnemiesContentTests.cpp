@@ -30,10 +30,6 @@ namespace {
 class EnemiesContentTest : public engine::testing::EngineTest {
 protected:
     EnemiesContentTest() {
-        ContentImportManager::ResetForTests();
-        ContentSettings::ResetForTests();
-        GridUpgradeRepo::ResetForTests();
-        EnemiesRepo::ResetForTests();
         engine::SceneObject& root = m_engine.CreateObject("Battlefield");
         root.AddComponent<ResourceManager>();
         root.AddComponent<CombatWorld>();
@@ -41,10 +37,6 @@ protected:
         m_crate = root.FindChild("CrateSpawnPoint");
         scenes::BuildBridge(root, *m_crate);
         scenes::BuildEnemyMaterials(root);
-    }
-    ~EnemiesContentTest() override {
-        EnemiesRepo::ResetForTests();
-        GridUpgradeRepo::ResetForTests();
     }
 
     engine::SceneObject* m_crate = nullptr;
@@ -92,9 +84,9 @@ TEST_F(EnemiesContentTest, EveryShippedKindLoadsAndCanReachATower) {
 
         const engine::ecs::Entity enemy = repo[level].Create({0, 0, -60});
         const bool bomber = level == 9 || level == 12;
-        EXPECT_EQ(CombatWorld::Get().Has<EnemyBomberComponent>(enemy), bomber);
+        EXPECT_EQ(CombatWorld::GetWorld().Has<EnemyBomberComponent>(enemy), bomber);
         if (bomber) {
-            EXPECT_GT(CombatWorld::Get().Get<EnemyBomberComponent>(enemy).ExplosionRange, 0);
+            EXPECT_GT(CombatWorld::GetWorld().Get<EnemyBomberComponent>(enemy).ExplosionRange, 0);
             EXPECT_FALSE(kind.IsBoss());
         }
     }

@@ -102,7 +102,6 @@ protected:
                                  "NumberOfMaterials,2,\n"},
                     {"Grid", TestGridTable},
                     {"GridThresholds", TestThresholdsTable}});
-        ResetManagers();
         Flag("LeftFlag", {LeftEdge, 0, -60});
         Flag("RightFlag", {RightEdge, 0, -60});
         engine::SceneObject& crate = m_engine.CreateObject("CrateSpawnPoint");
@@ -121,9 +120,8 @@ protected:
         // Each test runs just the systems it adds, in the game's own order.
         HoldStill(World().Simulation());
     }
-    ~EnemiesTest() override { ResetManagers(); }
 
-    static engine::ecs::World& World() { return CombatWorld::Get(); }
+    static engine::ecs::World& World() { return CombatWorld::GetWorld(); }
 
     // Every system of the frame order off; the groups stay on so a switched-on member runs.
     static void HoldStill(const engine::ecs::SystemGroup& group) {
@@ -198,12 +196,6 @@ private:
         engine::SceneObject& flag = m_engine.CreateObject(name);
         flag.SetTag("SpawnLineFlag");
         flag.GetTransform().SetPosition(position);
-    }
-    static void ResetManagers() {
-        EnemiesRepo::ResetForTests();
-        EnemiesShuffle::ResetForTests();
-        GridUpgradeRepo::ResetForTests();
-        GlobalUpgrades::ResetForTests();
     }
 };
 

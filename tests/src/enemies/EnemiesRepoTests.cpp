@@ -41,7 +41,7 @@ protected:
 TEST_F(EnemiesRepoTest, AKindIsMentionedOnceHoweverOftenItIsAskedFor) {
     std::vector<int> mentioned;
     EnemiesRepo& repo = EnemiesRepo::Instance();
-    repo.OnNewEnemyMention.Subscribe([&](int level) {
+    const engine::Subscription mentioning = repo.OnNewEnemyMention.Subscribe([&](int level) {
         mentioned.push_back(level);
         EXPECT_NE(repo.GetSpriteMeshEnemy(level), nullptr) << "the creator is in place when it is announced";
     });

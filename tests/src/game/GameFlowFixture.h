@@ -31,8 +31,6 @@ protected:
     static constexpr int kTurret = 10;
 
     GameFlowTest() : SaveTest(4) {
-        EnemiesRepo::ResetForTests();
-        Spawner::ResetForTests();
         Flag("LeftFlag", {-10, 0, -60});
         Flag("RightFlag", {10, 0, -60});
         engine::SceneObject& managers = m_engine.CreateObject("FlowManagers");
@@ -54,10 +52,6 @@ protected:
         m_loseScreen->m_loseScreen = engine::RefTo(screen.AddComponent<LoseScreenView>());
         m_references->m_loseScreen = engine::RefTo(*m_loseScreen);
         Frames(1);
-    }
-    ~GameFlowTest() override {
-        Spawner::ResetForTests();
-        EnemiesRepo::ResetForTests();
     }
 
     // An unlocked cell holding a started tower of the id.

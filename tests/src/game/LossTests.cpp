@@ -13,7 +13,7 @@ namespace {
 class LossTest : public GameFlowTest {
 protected:
     LossTest() {
-        m_gameplay->OnWaveLost.Subscribe([this] { ++m_losses; });
+        m_gameplay->Keep(m_gameplay->OnWaveLost.Subscribe([this] { ++m_losses; }));
     }
 
     void Destroy(Tower& tower) { m_towerManager->DestroyTower(tower, false, true); }

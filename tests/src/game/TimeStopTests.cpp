@@ -32,7 +32,7 @@ protected:
 
 TEST_F(TimeStopTest, StoppingSwitchesEverySystemOffAndResumingBackOn) {
     std::vector<bool> raised;
-    m_gameplay->OnTimeStop.Subscribe([&raised](bool stopped) { raised.push_back(stopped); });
+    const engine::Subscription recording = m_gameplay->OnTimeStop.Subscribe([&raised](bool stopped) { raised.push_back(stopped); });
     Manual().SetEnabled(true);
 
     m_gameplay->StopTime(true);

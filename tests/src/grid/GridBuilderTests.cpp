@@ -25,9 +25,6 @@ namespace {
 class GridBuilderTest : public engine::testing::EngineTest {
 protected:
     GridBuilderTest() {
-        ContentImportManager::ResetForTests();
-        GridUpgradeRepo::ResetForTests();
-        GlobalUpgrades::ResetForTests();
         engine::SceneObject& root = m_engine.CreateObject("Battlefield");
         root.AddComponent<ResourceManager>();
         scenes::BuildGrid(root);
@@ -37,7 +34,6 @@ protected:
             m_cells[static_cast<std::size_t>(i)]->Unlock();
         }
     }
-    ~GridBuilderTest() override { GridUpgradeRepo::ResetForTests(); }
 
     std::vector<GridCell*> m_cells;
 };

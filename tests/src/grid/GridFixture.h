@@ -35,15 +35,9 @@ protected:
         LoadTables({{"Settings", "Setting,Value,SecondaryValue\nTypes,Number,Number\nInitialResources,1000,0\n"},
                     {"Grid", gridTable},
                     {"GridThresholds", TestThresholdsTable}});
-        GridUpgradeRepo::ResetForTests();
-        GlobalUpgrades::ResetForTests();
         engine::SceneObject& managers = m_engine.CreateObject("Managers");
         m_wallet = &managers.AddComponent<ResourceManager>(1.0f);
         m_grid = &managers.AddComponent<GridManager>();
-    }
-    ~GridTest() override {
-        GridUpgradeRepo::ResetForTests();
-        GlobalUpgrades::ResetForTests();
     }
 
     // A locked cell at `position`, as the scene's start-up leaves it.

@@ -5,6 +5,7 @@
 #include "src/towers/GlobalUpgrades.h"
 #include "tests/src/foundation/content/ContentFixture.h"
 #include "tests/src/grid/GridFixture.h"
+#include "tests/engine/core/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +15,12 @@
 namespace bridgehold {
 namespace {
 
-class GridUpgradeRepoTest : public ::testing::Test {
+class GridUpgradeRepoTest : public engine::testing::EngineTest {
 protected:
     GridUpgradeRepoTest() { Load(testing::TestThresholdsTable); }
-    ~GridUpgradeRepoTest() override {
-        GridUpgradeRepo::ResetForTests();
-        GlobalUpgrades::ResetForTests();
-        ContentImportManager::ResetForTests();
-    }
 
     static void Load(const std::string& thresholds) {
         testing::LoadTables({{"Grid", testing::TestGridTable}, {"GridThresholds", thresholds}});
-        GridUpgradeRepo::ResetForTests();
-        GlobalUpgrades::ResetForTests();
     }
 };
 
@@ -50,7 +44,7 @@ TEST_F(GridUpgradeRepoTest, EffectivenessFollowsTheThresholdSlopesAndStopsAtTheL
 TEST_F(GridUpgradeRepoTest, EffectivenessTakesThePrestigeMultiplierThenTheAddition) {
     GridUpgradeRepo& repo = GridUpgradeRepo::Instance();
     int raised = 0;
-    repo.OnGridUpgrade.Subscribe([&raised] { ++raised; });
+    const engine::Subscription counting = repo.OnGridUpgrade.Subscribe([&raised] { ++raised; });
     GlobalUpgrades::Instance().Grid.EffectivenessMultiplier = 1.5f;
     GlobalUpgrades::Instance().Grid.EffectivenessAddition = 0.25f;
     EXPECT_FLOAT_EQ(repo.GetEffectiveness(0, 10), 1.75f);
@@ -95,10 +89,9 @@ TEST_F(GridUpgradeRepoTest, FewerThanTwoThresholdsAreAContentError) {
 // The "max" upgrade search and the labels rely on the shipped tables: one row per cell of the
 // scene, prices that grow with every level, and effectiveness that grows up to the last
 // threshold.
-TEST(ShippedGridContentTest, PricesGrowAndEveryLevelUpToTheLastThresholdPays) {
-    ContentImportManager::ResetForTests();
-    GridUpgradeRepo::ResetForTests();
-    GlobalUpgrades::ResetForTests();
+using ShippedGridContentTest = engine::testing::EngineTest;
+
+TEST_F(ShippedGridContentTest, PricesGrowAndEveryLevelUpToTheLastThresholdPays) {
     GridUpgradeRepo& repo = GridUpgradeRepo::Instance();
     ASSERT_EQ(ContentImportManager::Instance().GetRowNumber("Grid"), 20);
     int freeCells = 0;
@@ -110,7 +103,6 @@ TEST(ShippedGridContentTest, PricesGrowAndEveryLevelUpToTheLastThresholdPays) {
         }
     }
     EXPECT_GE(freeCells, 1) << "a new game needs a cell to put its first tower on";
-    GridUpgradeRepo::ResetForTests();
 }
 
 } // namespace

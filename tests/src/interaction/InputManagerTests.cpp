@@ -27,7 +27,6 @@ constexpr int kTowerLayer = 9;
 class InputManagerTest : public engine::testing::EngineTest {
 protected:
     InputManagerTest() {
-        BlockAccessManager::ResetForTests();
         engine::SceneObject& camera = m_engine.CreateObject("Camera");
         camera.SetTag("MainCamera");
         camera.GetTransform().SetPosition({0, 40, 0});
@@ -58,10 +57,9 @@ protected:
 
         m_manager = &m_engine.CreateObject("Input").AddComponent<InputManager>();
         m_manager->SetTowerLayerMask(1u << kTowerLayer);
-        m_manager->ManualTargetingEnabled.Subscribe([this] { ++m_aims; });
+        m_manager->Keep(m_manager->ManualTargetingEnabled.Subscribe([this] { ++m_aims; }));
         Frames(2);
     }
-    ~InputManagerTest() override { BlockAccessManager::ResetForTests(); }
 
     glm::vec3 AddTower(const char* name, glm::vec3 position) {
         engine::SceneObject& tower = m_engine.CreateObject(name);
@@ -106,7 +104,6 @@ TEST_F(InputManagerTest, AFingerDownPicksUpATowerOrAimsOnlyWhereAndWhenThatIsAll
         {"on the area, aiming blocked", Setup::AimBlocked, Area, InputAction::None, 0},
     };
     for (const Case& c : cases) {
-        BlockAccessManager::ResetForTests();
         const auto token = std::make_shared<BlockAccessToken>();
         token->BlockTowerDrag = c.setup == Setup::DragBlocked;
         token->BlockAiming = c.setup == Setup::AimBlocked;

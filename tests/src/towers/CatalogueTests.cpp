@@ -7,6 +7,7 @@
 #include "src/towers/TurretValue.h"
 #include "src/towers/WallValue.h"
 #include "tests/src/towers/TowerFixture.h"
+#include "tests/engine/core/EngineFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -39,10 +40,8 @@ TEST(ProgressionTest, GeometricAndArithmetic) {
 }
 
 // Records with the worked example's numbers, and multipliers on every stat.
-class EffectiveStatsTest : public ::testing::Test {
+class EffectiveStatsTest : public engine::testing::EngineTest {
 protected:
-    ~EffectiveStatsTest() override { GlobalUpgrades::ResetForTests(); }
-
     template <class Value>
     static Value Attack() {
         Value value;
@@ -59,11 +58,7 @@ protected:
     static const Value& As(const std::unique_ptr<ITowerValue>& value) {
         return dynamic_cast<const Value&>(*value);
     }
-    static GlobalUpgrades& FreshUpgrades() {
-        GlobalUpgrades::ResetForTests();
-        return GlobalUpgrades::Instance();
-    }
-    GlobalUpgrades& upgrades = FreshUpgrades();
+    GlobalUpgrades& upgrades = GlobalUpgrades::Instance();
 };
 
 TEST_F(EffectiveStatsTest, WallHealthTruncatesTheIncreaseThenTheProduct) {
@@ -225,8 +220,9 @@ TEST_F(CatalogueTest, AnIdWithoutRowIsAContentError) {
     EXPECT_THROW(TowerImportManager::Instance()->ImportTowers({&tower}), ContentLookupException);
 }
 
-TEST(UpgradeValuesTest, NeedsTheTowerManagerFirst) {
-    UpgradeValues::ResetForTests();
+using UpgradeValuesTest = engine::testing::EngineTest;
+
+TEST_F(UpgradeValuesTest, NeedsTheTowerManagerFirst) {
     try {
         UpgradeValues::Instance();
         ADD_FAILURE() << "created without a tower manager";

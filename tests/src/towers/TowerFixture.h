@@ -34,10 +34,6 @@ protected:
     static constexpr int kTemplateCount = 40;
 
     explicit TowerTest(bool animated = false) {
-        ContentImportManager::ResetForTests();
-        ContentSettings::ResetForTests();
-        GlobalUpgrades::ResetForTests();
-        UpgradeValues::ResetForTests();
         std::vector<std::string> names;
         for (int id = 0; id < kTemplateCount; ++id) {
             names.push_back(RegisterTemplate(id, animated));
@@ -48,10 +44,6 @@ protected:
         m_towerManager = &managers.AddComponent<TowerManager>();
         m_towerManager->SetTowerTemplates(names);
         Frames(1);
-    }
-    ~TowerTest() override {
-        UpgradeValues::ResetForTests();
-        GlobalUpgrades::ResetForTests();
     }
 
     // A tower of this id that has started (its child entity is complete).
@@ -67,7 +59,7 @@ protected:
         return tower;
     }
 
-    static engine::ecs::World& World() { return CombatWorld::Get(); }
+    static engine::ecs::World& World() { return CombatWorld::GetWorld(); }
 
     TowerManager* m_towerManager = nullptr;
 

@@ -50,7 +50,7 @@ TEST_F(TowerManagerTest, DestroyTowerTakesTheChildEntityAtOnce) {
 
 TEST_F(TowerManagerTest, OnlyADestructionWithAnimationIsAnnounced) {
     std::vector<glm::vec3> announced;
-    m_towerManager->OnTowerDestroy.Subscribe([&](glm::vec3 position) { announced.push_back(position); });
+    const engine::Subscription announcing = m_towerManager->OnTowerDestroy.Subscribe([&](glm::vec3 position) { announced.push_back(position); });
     Tower& quiet = StartedTower(0);
     Tower& loud = StartedTower(0);
     loud.GetTransform().SetPosition({3, 0, -2});
@@ -62,7 +62,7 @@ TEST_F(TowerManagerTest, OnlyADestructionWithAnimationIsAnnounced) {
 
 TEST_F(TowerManagerTest, ATowerWithoutHealthDestroysItselfWithAnimation) {
     int announced = 0;
-    m_towerManager->OnTowerDestroy.Subscribe([&](glm::vec3) { ++announced; });
+    const engine::Subscription announcing = m_towerManager->OnTowerDestroy.Subscribe([&](glm::vec3) { ++announced; });
     Tower& tower = InitializedTower(10);
     const engine::ecs::Entity child = tower.GetChildEntity();
     World().Get<HealthComponent>(child).Value = -3;

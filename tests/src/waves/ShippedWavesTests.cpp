@@ -1,6 +1,7 @@
 #include "src/foundation/content/ContentImportManager.h"
 #include "src/foundation/content/ContentSettings.h"
 #include "src/waves/Wave.h"
+#include "tests/engine/core/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,7 @@ namespace bridgehold {
 namespace {
 
 // The game's own tables rather than a test's.
-class ShippedWavesTest : public ::testing::Test {
-protected:
-    ShippedWavesTest() { Reset(); }
-    ~ShippedWavesTest() override { Reset(); }
-    static void Reset() {
-        ContentImportManager::ResetForTests();
-        ContentSettings::ResetForTests();
-    }
-};
+using ShippedWavesTest = engine::testing::EngineTest;
 
 TEST_F(ShippedWavesTest, EveryWaveRowCanBePlayedAndEveryFifthHasABoss) {
     const ContentImportManager& content = ContentImportManager::Instance();

@@ -72,13 +72,6 @@ protected:
                     {"Waves", WavesTable},
                     {"Grid", TestGridTable},
                     {"GridThresholds", TestThresholdsTable}});
-        ContentSettings::ResetForTests();
-        EnemiesRepo::ResetForTests();
-        Spawner::ResetForTests();
-    }
-    ~WavesTest() override {
-        Spawner::ResetForTests();
-        ContentSettings::ResetForTests();
     }
 
     // A started wave manager, on its own object.

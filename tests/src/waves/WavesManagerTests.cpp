@@ -116,7 +116,7 @@ TEST_F(WavesManagerTest, ALostWaveKeepsItsNumberAndEndsAfterItsStatisticsAreRese
         std::int64_t total;
     };
     std::vector<Seen> ends;
-    m_waves.OnWaveEnd.Subscribe([&] {
+    const engine::Subscription ending = m_waves.OnWaveEnd.Subscribe([&] {
         ends.push_back({m_waves.NumberOfEnemies(), m_waves.HealthOfKilledEnemies, m_waves.HealthOfEnemiesInCurrentWave()});
     });
     m_waves.SetWaveNumber(3);
@@ -141,7 +141,7 @@ TEST_F(WavesManagerTest, ALostWaveKeepsItsNumberAndEndsAfterItsStatisticsAreRese
 
 TEST_F(WavesManagerTest, AResetGoesBackToWaveOneByKill) {
     int ends = 0;
-    m_waves.OnWaveEnd.Subscribe([&] { ++ends; });
+    const engine::Subscription ending = m_waves.OnWaveEnd.Subscribe([&] { ++ends; });
     m_waves.SetWaveNumber(3);
     ASSERT_TRUE(m_waves.TryToStartNext());
     m_waves.ResetWaves();
@@ -154,7 +154,7 @@ TEST_F(WavesManagerTest, AResetGoesBackToWaveOneByKill) {
 
 TEST_F(WavesManagerTest, NoWaveStartsWhileOneRunsOrWithoutADefence) {
     int starts = 0;
-    m_waves.OnWaveStart.Subscribe([&] { ++starts; });
+    const engine::Subscription starting = m_waves.OnWaveStart.Subscribe([&] { ++starts; });
     ASSERT_TRUE(m_waves.TryToStartNext());
     EXPECT_FALSE(m_waves.TryToStartNext());
     EXPECT_THROW(m_waves.StartNext(), WaveCannotBeRunnedNow);

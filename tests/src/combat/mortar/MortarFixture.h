@@ -37,7 +37,8 @@ protected:
         pool.SetObjectTemplate(m_engine.Templates().Get("TestShell"));
         m_bullets = &managers.AddComponent<MortarBulletManager>();
         m_bullets->SetBulletPools({engine::RefTo(pool)});
-        m_bullets->OnBulletExplosion.Subscribe([this](glm::vec3 position, float) { m_landings.push_back(position); });
+        m_bullets->Keep(
+            m_bullets->OnBulletExplosion.Subscribe([this](glm::vec3 position, float) { m_landings.push_back(position); }));
 
         engine::ecs::SystemGroup& attacks = World().GetSystem<AttackSystemGroup>();
         Ensure<MortarBulletParenting>(attacks);

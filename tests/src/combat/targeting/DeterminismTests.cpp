@@ -39,7 +39,7 @@ protected:
             towers.push_back(Tesla(spot(), {.damage = 2, .range = 8, .reload = 0.5f, .timer = 0.1f}, 4, 3, i));
         }
         Outcome outcome;
-        const auto id = System<TeslaShootingSystem>().OnTeslaAttack.Subscribe(
+        engine::Subscription discharging = System<TeslaShootingSystem>().OnTeslaAttack.Subscribe(
             [&](int, const std::vector<glm::vec3>&) { ++outcome.discharges; });
         for (int frame = 0; frame < 90; ++frame) {
             Frames(1);
@@ -50,7 +50,7 @@ protected:
                 }
             }
         }
-        System<TeslaShootingSystem>().OnTeslaAttack.Unsubscribe(id);
+        discharging.Cancel();
 
         for (const Entity enemy : enemies) {
             outcome.enemyHealth.push_back(m_world.Exists(enemy) ? Health(enemy) : -1);

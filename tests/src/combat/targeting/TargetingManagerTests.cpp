@@ -32,9 +32,8 @@ using engine::ecs::Entity;
 class TargetingManagerTest : public engine::testing::EngineTest {
 protected:
     TargetingManagerTest() {
-        BlockAccessManager::ResetForTests();
         m_engine.CreateObject("World").AddComponent<CombatWorld>();
-        engine::ecs::World& world = CombatWorld::Get();
+        engine::ecs::World& world = CombatWorld::GetWorld();
         auto& attacks = world.GetSystem<AttackSystemGroup>();
         attacks.Add(world.CreateSystem<AutoTargetingSystem>());
         attacks.Add(world.CreateSystem<ManualTargetingSystem>());
@@ -63,15 +62,14 @@ protected:
         world.Add(m_tower, TargetPositionComponent{});
         Frames(2);
     }
-    ~TargetingManagerTest() override { BlockAccessManager::ResetForTests(); }
 
     Entity Target(Entity tower) const {
-        const auto* target = CombatWorld::Get().TryGet<HasTargetComponent>(tower);
+        const auto* target = CombatWorld::GetWorld().TryGet<HasTargetComponent>(tower);
         return target != nullptr ? target->Target : Entity::Null();
     }
 
-    static bool ManualOn() { return CombatWorld::Get().GetSystem<ManualTargetingSystem>().Enabled(); }
-    static bool AutoOn() { return CombatWorld::Get().GetSystem<AutoTargetingSystem>().Enabled(); }
+    static bool ManualOn() { return CombatWorld::GetWorld().GetSystem<ManualTargetingSystem>().Enabled(); }
+    static bool AutoOn() { return CombatWorld::GetWorld().GetSystem<AutoTargetingSystem>().Enabled(); }
 
     engine::Input m_input;
     engine::SceneObject* m_crosshair = nullptr;
@@ -95,7 +93,7 @@ TEST_F(TargetingManagerTest, CrosshairJumpsOntoTheTargetThenGlidesAfterItUntilTh
     ASSERT_TRUE(m_crosshair->ActiveSelf());
     EXPECT_EQ(m_crosshair->GetTransform().Position(), glm::vec3(6, 0, 0));
 
-    CombatWorld::Get().Get<Position>(m_enemy).Value = {6, 0, 1};
+    CombatWorld::GetWorld().Get<Position>(m_enemy).Value = {6, 0, 1};
     Frames(1);
     EXPECT_NEAR(m_crosshair->GetTransform().Position().z, 4.0f / 60.0f, 1e-5f);
 
@@ -119,7 +117,7 @@ TEST_F(TargetingManagerTest, BlockedAimingEndsManualTargetingAtOnce) {
 }
 
 TEST_F(TargetingManagerTest, AFingerHeldOnTheBridgeAimsTheTowersAtTheEnemyNearestIt) {
-    engine::ecs::World& world = CombatWorld::Get();
+    engine::ecs::World& world = CombatWorld::GetWorld();
     const Entity tower = world.Create();
     world.Add(tower, TargetPositionComponent{});
     world.Add(tower, AttackRangeComponent{10});

@@ -20,11 +20,12 @@ protected:
     // Targets are handed out by the tests themselves.
     void SetUp() override {
         System<AutoTargetingSystem>().SetEnabled(false);
-        System<TeslaShootingSystem>().OnTeslaAttack.Subscribe(
+        m_discharging = System<TeslaShootingSystem>().OnTeslaAttack.Subscribe(
             [this](int parentId, const std::vector<glm::vec3>& positions) { m_discharges.push_back({parentId, positions}); });
     }
 
     std::vector<Discharge> m_discharges;
+    engine::Subscription m_discharging;
 };
 
 struct ChainCase {

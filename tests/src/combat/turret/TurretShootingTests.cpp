@@ -55,7 +55,7 @@ TEST_F(TurretShootingTest, BossHitIsRaisedOncePerTurretThatHitABoss) {
         m_world.Add(Turret({0, 0, 0}, {.timer = 0}), HasTargetComponent{target});
     }
     std::vector<glm::vec3> hits;
-    System<TurretShootingSystem>().OnBossHit.Subscribe([&](glm::vec3 position) { hits.push_back(position); });
+    const engine::Subscription hitting = System<TurretShootingSystem>().OnBossHit.Subscribe([&](glm::vec3 position) { hits.push_back(position); });
     Frames(1);
     EXPECT_EQ(hits, (std::vector<glm::vec3>{{0, 0, 3}, {0, 0, 3}}));
     EXPECT_EQ(Health(ordinary), 999);

@@ -60,7 +60,7 @@ TEST_F(BomberTest, ExplodesOnItsSecondFrameWithATargetAndDiesInThatFrame) {
     const Entity tower = TowerEntity({0, 0, 1});
     const Entity bomber = Bomber({0, 0, 0}, tower);
     std::vector<std::pair<glm::vec3, float>> blasts;
-    m_world.GetSystem<EnemyBombersSystem>().OnEnemyBomberExplosion.Subscribe(
+    const engine::Subscription blasting = m_world.GetSystem<EnemyBombersSystem>().OnEnemyBomberExplosion.Subscribe(
         [&](Position centre, float radius) { blasts.emplace_back(centre.Value, radius); });
 
     Frames(1);

@@ -21,10 +21,11 @@ protected:
         m_engine.CreateObject("References").AddComponent<GlobalReferenceManager>().SetCrateSpwn(crate);
         auto& system = m_world.CreateSystem<DraggedTowerLoseSystem>();
         m_world.Simulation().Add(system);
-        system.OnEnemyBehindGrid.Subscribe([this] { ++m_losses; });
+        m_losing = system.OnEnemyBehindGrid.Subscribe([this] { ++m_losses; });
     }
 
     int m_losses = 0;
+    engine::Subscription m_losing;
 };
 
 TEST_F(BackOfGridTest, LosesOnlyForAnEnemyNearerThanSixUnitsAndOnlyAfterTheFirstSecond) {

@@ -36,8 +36,9 @@ protected:
         simulation.Add(m_world.CreateSystem<DamageQueueSystem>());
         simulation.Add(m_world.CreateSystem<EnemiesDeadSystem>());
         m_engine.SetSimulationPass([this] { m_world.Update(); });
-        m_deathQueue->OnEnemyDeathExplosion.Subscribe([this](Position, int level) { m_explosions.push_back(level); });
-        m_deathQueue->OnEnemyDeathMoneyAdd.Subscribe([this](Position) { ++m_payouts; });
+        m_deathQueue->Keep(
+            m_deathQueue->OnEnemyDeathExplosion.Subscribe([this](Position, int level) { m_explosions.push_back(level); }));
+        m_deathQueue->Keep(m_deathQueue->OnEnemyDeathMoneyAdd.Subscribe([this](Position) { ++m_payouts; }));
     }
     ~DeathsTest() override { m_engine.SetSimulationPass(nullptr); }
 

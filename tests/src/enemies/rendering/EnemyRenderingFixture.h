@@ -66,7 +66,6 @@ protected:
         LoadTables({{"Enemies", RenderingEnemiesTable},
                      {"Settings", "Setting,Value,SecondaryValue\nTypes,Number,Number\nNumberOfMaterials,2,\n"
                                   "HpBarMesh,1.2,0.15\n"}});
-        ResetManagers();
         m_renderer.emplace(m_engine, m_backend);
 
         engine::SceneObject& cameraObject = m_engine.CreateObject("Camera");
@@ -91,7 +90,6 @@ protected:
     ~EnemyRenderingTest() override {
         m_engine.SetSimulationPass(nullptr);
         m_world.reset();
-        ResetManagers();
     }
 
     // The systems are made after the test has chosen the device, as the game makes them at start.
@@ -139,11 +137,6 @@ private:
     static std::shared_ptr<engine::Material> Instanced(std::shared_ptr<engine::Material> material) {
         material->SetInstancingEnabled(true);
         return material;
-    }
-    static void ResetManagers() {
-        EnemiesRepo::ResetForTests();
-        EnemiesRenderDict::ResetForTests();
-        BossHpBarOffsetRepo::ResetForTests();
     }
 };
 

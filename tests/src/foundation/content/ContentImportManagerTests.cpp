@@ -4,6 +4,7 @@
 #include "src/foundation/content/ContentExceptions.h"
 #include "src/foundation/content/ContentSettings.h"
 #include "tests/src/foundation/content/ContentFixture.h"
+#include "tests/engine/core/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ const char* const kCells =
     "Huge,5000000000,,\n"
     "Empty,,,\n";
 
-class ContentImportManagerTest : public ::testing::Test {
+class ContentImportManagerTest : public engine::testing::EngineTest {
 protected:
     static const ContentImportManager& Load() {
         engine::Log::SetEcho(false);
@@ -118,9 +119,9 @@ TEST_F(ContentImportManagerTest, CountsRowsAndReportsTheImport) {
 }
 
 // The shipped settings must serve every read the game makes of them, with every type it uses.
-TEST(ShippedSettings, EveryRowReadsUnderEveryTypeTheGameUses) {
-    ContentImportManager::ResetForTests();
-    ContentSettings::ResetForTests();
+using ShippedSettings = engine::testing::EngineTest;
+
+TEST_F(ShippedSettings, EveryRowReadsUnderEveryTypeTheGameUses) {
     const ContentSettings& settings = ContentSettings::Instance();
     EXPECT_GT(settings.ItemLevels, 0);
     EXPECT_GT(settings.IdOfLastWaves, 0);
@@ -134,7 +135,6 @@ TEST(ShippedSettings, EveryRowReadsUnderEveryTypeTheGameUses) {
     EXPECT_NO_THROW(content.GetDataFloat("Settings", "HpBarMesh", "SecondaryValue"));
     EXPECT_NO_THROW(content.GetDataInt("Settings", "PostProcessMinimumRam", "Value"));
     EXPECT_EQ(content.GetDataGold("Settings", "InitialResources", "Value").Value(), settings.InitialResources.first);
-    ContentSettings::ResetForTests();
 }
 
 } // namespace

@@ -21,7 +21,7 @@ protected:
         engine::SceneObject& object = m_engine.CreateObject("Wallet");
         object.SetActive(false);
         ResourceManager& wallet = object.AddComponent<ResourceManager>(1.0f);
-        wallet.OnResourceChange.Subscribe([this](Currency currency) { m_raised.push_back(currency); });
+        wallet.Keep(wallet.OnResourceChange.Subscribe([this](Currency currency) { m_raised.push_back(currency); }));
         object.SetActive(true);
         return wallet;
     }

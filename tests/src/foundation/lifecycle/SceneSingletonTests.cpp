@@ -78,7 +78,8 @@ TEST_F(SceneSingletonTest, DestroyedManagerReadsAsNotInitialized) {
 
     m_engine.Destroy(object);
     EXPECT_TRUE(WallManager::NotInitialized());
-    EXPECT_EQ(WallManager::Instance(), &manager) << "the stale instance stays until the engine frees it";
+    EXPECT_EQ(WallManager::Instance(), nullptr) << "a destroyed manager is never handed out";
+    EXPECT_FALSE(manager.IsDestroyed()) << "even while the engine has not torn it down yet";
 
     Frames(1);
     EXPECT_TRUE(WallManager::NotInitialized());

@@ -1,4 +1,5 @@
 #include "src/foundation/lifecycle/Singleton.h"
+#include "tests/engine/core/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -36,13 +37,10 @@ public:
     int level = 1;
 };
 
-class SingletonTest : public ::testing::Test {
+class SingletonTest : public engine::testing::EngineTest {
 protected:
     SingletonTest() {
         g_created.clear();
-        InnerManager::ResetForTests();
-        OuterManager::ResetForTests();
-        SavedRecord::ResetForTests();
     }
 };
 

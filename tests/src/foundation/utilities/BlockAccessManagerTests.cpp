@@ -1,4 +1,5 @@
 #include "src/foundation/utilities/BlockAccessManager.h"
+#include "tests/engine/core/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,8 @@ const FlagCase kFlags[] = {
     {"shredder", &BlockAccessToken::BlockShredder, &BlockAccessManager::CanShredTowers},
 };
 
-class BlockAccessManagerTest : public ::testing::Test {
+class BlockAccessManagerTest : public engine::testing::EngineTest {
 protected:
-    BlockAccessManagerTest() { BlockAccessManager::ResetForTests(); }
-    ~BlockAccessManagerTest() override { BlockAccessManager::ResetForTests(); }
-
     static BlockAccessManager& Manager() { return BlockAccessManager::Instance(); }
     static int AllowedCount() {
         int allowed = 0;

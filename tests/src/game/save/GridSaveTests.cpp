@@ -70,7 +70,6 @@ TEST_F(GridSaveTest, ArraysOfTheWrongLengthOrWithBadEntriesAreReportedAndIgnored
          "t:12/o:12/h:20"},
     };
     for (const Case& bad : cases) {
-        SaveUtility::ResetForTests();
         Log::Clear();
         Cell(0).SetLevel(2);
         TowerOnCell(3, 0);

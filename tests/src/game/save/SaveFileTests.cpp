@@ -2,6 +2,7 @@
 #include "src/game/save/SaveData.h"
 #include "src/game/save/SaveExceptions.h"
 #include "src/game/save/SaveFile.h"
+#include "tests/engine/core/EngineFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -54,7 +55,9 @@ SaveData FilledData() {
     return data;
 }
 
-TEST(SaveFileTest, WritesEveryMemberInOrderOnOneLine) {
+using SaveFileTest = engine::testing::EngineTest;
+
+TEST_F(SaveFileTest, WritesEveryMemberInOrderOnOneLine) {
     const std::string text = SaveFile::ToText(SaveData());
     EXPECT_EQ(text.find('\n'), std::string::npos);
     const Json save = Json::parse(text);
@@ -81,7 +84,7 @@ TEST(SaveFileTest, WritesEveryMemberInOrderOnOneLine) {
     EXPECT_EQ(Keys(upgrades["Drop"]), (std::vector<std::string>{"DropTimerMultiplier", "DropTierChance"}));
 }
 
-TEST(SaveFileTest, AbsentArraysAndStringsAreWrittenEmpty) {
+TEST_F(SaveFileTest, AbsentArraysAndStringsAreWrittenEmpty) {
     const Json save = Json::parse(SaveFile::ToText(SaveData()));
     for (const char* array : {"TowerBought", "TowersToSpawn", "GridLevels", "TowersOnGrid", "TowersHealth",
                               "CrateTypeDrawList", "LevelDrawList", "UnlockedEnemies", "Prestiges", "UnlockedTowers",
@@ -94,7 +97,7 @@ TEST(SaveFileTest, AbsentArraysAndStringsAreWrittenEmpty) {
     EXPECT_TRUE(save["globalUpgrades"]["Tesla"]["AffectEnemiesAddition"].is_number_integer());
 }
 
-TEST(SaveFileTest, FloatsKeepTheirShortDigitsAndDrawDataItsOrder) {
+TEST_F(SaveFileTest, FloatsKeepTheirShortDigitsAndDrawDataItsOrder) {
     const std::string text = SaveFile::ToText(FilledData());
     EXPECT_NE(text.find("\"TowersHealth\":[0.4,0.0,1.0]"), std::string::npos) << text;
     EXPECT_NE(text.find("\"CrateTypeDrawList\":[{\"Value\":3,\"BaseChance\":0.4,\"CurrentChance\":0.1,"
@@ -104,7 +107,7 @@ TEST(SaveFileTest, FloatsKeepTheirShortDigitsAndDrawDataItsOrder) {
     EXPECT_NE(text.find("\"JsonDateTime\":\"{\\\"Value\\\":133485408000000000}\""), std::string::npos) << text;
 }
 
-TEST(SaveFileTest, WhatIsWrittenReadsBackToTheSameData) {
+TEST_F(SaveFileTest, WhatIsWrittenReadsBackToTheSameData) {
     const std::string written = SaveFile::ToText(FilledData());
     SaveData read;
     SaveFile::Read(written, read);
@@ -113,7 +116,7 @@ TEST(SaveFileTest, WhatIsWrittenReadsBackToTheSameData) {
     EXPECT_EQ(read.TowersHealth->at(0), 0.4f);
 }
 
-TEST(SaveFileTest, MembersMissingFromTheTextKeepTheirValues) {
+TEST_F(SaveFileTest, MembersMissingFromTheTextKeepTheirValues) {
     SaveData data = FilledData();
     SaveFile::Read("{\"Premium\":3,\"globalUpgrades\":{\"Wall\":{\"HealthMultiplier\":2}}}", data);
     SaveData expected = FilledData();
@@ -122,7 +125,7 @@ TEST(SaveFileTest, MembersMissingFromTheTextKeepTheirValues) {
     EXPECT_EQ(SaveFile::ToText(data), SaveFile::ToText(expected));
 }
 
-TEST(SaveFileTest, MembersOfTheWrongTypeOrOutOfRangeAreReportedAndIgnored) {
+TEST_F(SaveFileTest, MembersOfTheWrongTypeOrOutOfRangeAreReportedAndIgnored) {
     struct Case {
         const char* member;
         const char* value;
@@ -168,7 +171,7 @@ TEST(SaveFileTest, MembersOfTheWrongTypeOrOutOfRangeAreReportedAndIgnored) {
     }
 }
 
-TEST(SaveFileTest, TextThatIsNoJsonObjectIsAFormatError) {
+TEST_F(SaveFileTest, TextThatIsNoJsonObjectIsAFormatError) {
     for (const std::string text : {"", "{\"Gold\":", "[]", "42", "\"data\"", "{\"Gold\":1e999}", "{\"a\":\"\xff\"}"}) {
         SaveData data;
         EXPECT_THROW(SaveFile::Read(text, data), SaveFormatException) << text;

@@ -24,9 +24,6 @@ protected:
     using Json = nlohmann::ordered_json;
 
     explicit SaveTest(int cells = 8) {
-        SaveUtility::ResetForTests();
-        EnemiesShuffle::ResetForTests();
-        GridUpgradeRepo::ResetForTests();
         engine::SceneObject& managers = m_engine.CreateObject("SaveManagers");
         m_wallet = &managers.AddComponent<ResourceManager>(1.0f);
         m_grid = &managers.AddComponent<GridManager>();
@@ -36,11 +33,6 @@ protected:
             cell.AddComponent<GridCell>();
         }
         m_gridUpgrades = &m_engine.CreateObject("GridUpgradeManager").AddComponent<GridUpgradeManager>();
-    }
-    ~SaveTest() override {
-        SaveUtility::ResetForTests();
-        EnemiesShuffle::ResetForTests();
-        GridUpgradeRepo::ResetForTests();
     }
 
     GridCell& Cell(int index) const { return *m_gridUpgrades->GridCells().at(static_cast<std::size_t>(index)); }

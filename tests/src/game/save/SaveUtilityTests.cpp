@@ -35,7 +35,6 @@ TEST_F(SaveTest, DiscardsAtStartASaveOfATutorialThatNeverBegan) {
         {12, true, "0.9", true},
     };
     for (const Case& save : cases) {
-        SaveUtility::ResetForTests();
         m_wallet->SetGold(1);
         WriteSave({{"Gold", 777}, {"Version", save.version}, {"TutorialStep", save.tutorialStep},
                    {"isTutorialCompleted", save.completed}});
@@ -68,7 +67,6 @@ TEST_F(SaveTest, AGameSavedAndLoadedComesBackWhole) {
     m_wallet->SetGold(Gold(0));
     m_wallet->SetPremium(Premium(0));
     GlobalUpgrades::Instance() = GlobalUpgrades();
-    SaveUtility::ResetForTests();
     // The game's own save, untouched: with no tutorial in the game it must not count as an
     // unfinished first game.
     EXPECT_EQ(ReadSave()["isTutorialCompleted"], true);
