@@ -215,12 +215,13 @@ TEST_F(DragTest, ALostWaveTakesOnlyTheTowerStillInTheHand) {
     Grab(0);
     ReleaseAt(OnCell(1));
     Frames(30);
-    Tower& carried = Placed(kMortar, 2);
+    // Held weakly: the lost wave frees it.
+    const engine::Ref<Tower> carried = engine::RefTo(Placed(kMortar, 2));
     Grab(2);
     m_hand->OnWaveLost();
     Frames(2);
     EXPECT_FALSE(placed.IsDestroyed()) << "the tower dropped last stands on the grid";
-    EXPECT_TRUE(carried.IsDestroyed());
+    EXPECT_EQ(carried.Get(), nullptr);
     EXPECT_FALSE(m_hand->IsActive());
 }
 
