@@ -3,6 +3,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/Services.h"
+#include "src/foundation/services/GameServices.h"
 
 #include <functional>
 #include <memory>
@@ -34,6 +35,7 @@ private:
     std::unique_ptr<engine::RenderBackend> m_backend;
     engine::Renderer m_renderer;
     engine::Services m_services;
+    GameServicesScope m_gameServices{m_services};
 };
 
 } // namespace bridgehold

@@ -1,11 +1,13 @@
 #include "engine/services/Services.h"
 
 #include "engine/services/LocalAnalytics.h"
+#include "engine/services/LocalAnalyticsPlatform.h"
 #include "engine/services/LocalHaptics.h"
 #include "engine/services/LocalLeaderboard.h"
 #include "engine/services/LocalNotifications.h"
 #include "engine/services/LocalRemoteConfig.h"
 #include "engine/services/LocalRewardedVideo.h"
+#include "engine/services/LocalSocial.h"
 #include "engine/services/LocalUrlOpener.h"
 
 namespace engine {
@@ -18,7 +20,11 @@ Services::~Services() = default;
 Services Services::Local(const std::filesystem::path& dataFolder, ServiceSettings settings) {
     Services services;
     services.rewardedVideo = std::make_unique<LocalRewardedVideo>(settings);
-    services.analytics = std::make_unique<LocalAnalytics>(dataFolder / kAnalyticsFile);
+    const auto analyticsFile = dataFolder / kAnalyticsFile;
+    services.analytics = std::make_unique<LocalAnalytics>(analyticsFile, "analytics");
+    services.attribution = std::make_unique<LocalAnalytics>(analyticsFile, "attribution");
+    services.social = std::make_unique<LocalSocial>(analyticsFile);
+    services.analyticsPlatform = std::make_unique<LocalAnalyticsPlatform>(analyticsFile);
     services.remoteConfig = std::make_unique<LocalRemoteConfig>(dataFolder / kRemoteConfigFile);
     services.notifications = std::make_unique<LocalNotifications>(dataFolder / kNotificationsFile);
     services.leaderboard = std::make_unique<LocalLeaderboard>(dataFolder / kLeaderboardFile);
@@ -31,6 +37,12 @@ Services Services::Local(const std::filesystem::path& dataFolder, ServiceSetting
 void Services::Update(float realDeltaSeconds) {
     if (rewardedVideo) {
         rewardedVideo->Update(realDeltaSeconds);
+    }
+    if (analyticsPlatform) {
+        analyticsPlatform->Update(realDeltaSeconds);
+    }
+    if (social) {
+        social->Update(realDeltaSeconds);
     }
     if (remoteConfig) {
         remoteConfig->Update(realDeltaSeconds);

@@ -6,12 +6,14 @@
 
 namespace engine {
 
+class IAnalyticsPlatform;
 class IAnalyticsService;
 class IHapticsService;
 class ILeaderboardService;
 class INotificationService;
 class IRemoteConfigService;
 class IRewardedVideoService;
+class ISocialService;
 class IUrlOpener;
 
 // One of each outside service, owned by the application (or by a test, which may fill it with
@@ -37,7 +39,11 @@ struct Services {
 
     ServiceSettings settings;
     std::unique_ptr<IRewardedVideoService> rewardedVideo;
+    // The three back ends every game event goes to, and the analytics services' platform.
     std::unique_ptr<IAnalyticsService> analytics;
+    std::unique_ptr<IAnalyticsService> attribution;
+    std::unique_ptr<ISocialService> social;
+    std::unique_ptr<IAnalyticsPlatform> analyticsPlatform;
     std::unique_ptr<IRemoteConfigService> remoteConfig;
     std::unique_ptr<INotificationService> notifications;
     std::unique_ptr<ILeaderboardService> leaderboard;

@@ -4,6 +4,7 @@
 #include "engine/animation/ParticleEffect.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "src/analytics/AnalyticsEvent.h"
 #include "engine/core/Time.h"
 #include "engine/ecs/World.h"
 #include "src/combat/CombatWorld.h"
@@ -98,6 +99,7 @@ engine::Task Shredder::ShredAnimation(engine::Ref<Tower> tower, bool isFromCrate
     Tower* shredded = tower.Get();
     if (shredded == nullptr || shredded->IsDestroyed()) {
         engine::Log::Warning("Tower destroyed during shredder");
+        Analytics::CreateEvent("Tower destroyed during shredder", 0).Send();
         co_return;
     }
     // The tower left its lanes when it was picked up; clearing squares here, at the shredder,

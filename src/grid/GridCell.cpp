@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "src/analytics/AnalyticsEvent.h"
 #include "src/enemies/QuadrantGrid.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/grid/GridExceptions.h"
@@ -81,6 +82,7 @@ bool GridCell::TryToBuy() {
     wallet.DecreaseGold(cost, true);
     Unlock();
     ShowLabel();
+    Analytics::CreateEvent("Slot_unlock_" + std::to_string(m_index), 0).Send();
     return true;
 }
 

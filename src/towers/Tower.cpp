@@ -6,6 +6,7 @@
 #include "engine/ecs/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "src/analytics/AnalyticsEvent.h"
 #include "src/combat/CombatWorld.h"
 #include "src/combat/ITowerEntityManager.h"
 #include "src/combat/TowerEntityManager.h"
@@ -15,6 +16,7 @@
 #include "src/towers/TowerExceptions.h"
 #include "src/towers/TowerHealthView.h"
 #include "src/towers/TowerManager.h"
+#include "src/towers/TowerTypeHelper.h"
 #include "src/towers/UpgradeValues.h"
 
 #include <exception>
@@ -67,6 +69,10 @@ void Tower::OnDestroy() {
 
 int Tower::GetCurrentHealth() const {
     if (m_entityManager == nullptr || CombatWorld::FindWorld() == nullptr) {
+        Analytics::CreateEvent(TowerTypeHelper::Name(Type) + ".GetCurrentHealth: NullReferenceE && m_isDead == " +
+                                   (m_isDead ? "true" : "false"),
+                               0)
+            .Send();
         return m_isDead ? 0 : GetMaxHealth();
     }
     return m_entityManager->GetCurrentHealth(m_childEntity);

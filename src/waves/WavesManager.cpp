@@ -1,5 +1,6 @@
 #include "src/waves/WavesManager.h"
 
+#include "src/analytics/AnalyticsEvent.h"
 #include "src/economy/OnlineIncomeManager.h"
 #include "src/enemies/EnemiesController.h"
 #include "src/enemies/EnemiesShuffle.h"
@@ -21,6 +22,8 @@ bool WavesManager::TryToStartNext() {
         return false;
     }
     StartNext();
+    // The prestige level is 0 until prestige exists.
+    Analytics::CreateEvent("Wave_0_" + std::to_string(m_currentWaveNumber), 0).Send();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "src/analytics/AnalyticsEvent.h"
 #include "src/game/save/SaveExceptions.h"
 #include "src/game/save/SaveFile.h"
 
@@ -84,6 +85,7 @@ void SaveUtility::KeepBrokenFileAside(const char* reason) {
                        " and the game starts fresh");
     m_saveExist = false;
     m_saveData = SaveData();
+    Analytics::CreateEvent(reason, 0).Send();
 }
 
 void SaveUtility::Discard(const char* reason) {
