@@ -35,7 +35,7 @@ private:
     std::unique_ptr<engine::RenderBackend> m_backend;
     engine::Renderer m_renderer;
     engine::Services m_services;
-    GameServicesScope m_gameServices{m_services};
+    GameServicesScope m_gameServices{m_engine, m_services};
 };
 
 } // namespace bridgehold

@@ -1,16 +1,26 @@
 #include "src/foundation/services/GameServices.h"
 
+#include "engine/core/Engine.h"
+
 namespace bridgehold {
 namespace {
 
-engine::Services* s_services = nullptr;
+// A type of its own, so that no other value kept per engine shares the slot.
+struct ServicesOfTheGame {
+    engine::Services* services = nullptr;
+};
+
+engine::Services*& Slot(engine::Engine& engine) { return engine.Local<ServicesOfTheGame>().services; }
 
 } // namespace
 
-engine::Services* GameServices() { return s_services; }
+engine::Services* GameServices() { return Slot(engine::Engine::Current()); }
 
-GameServicesScope::GameServicesScope(engine::Services& services) : m_previous(s_services) { s_services = &services; }
+GameServicesScope::GameServicesScope(engine::Engine& engine, engine::Services& services)
+    : m_engine(engine), m_previous(Slot(engine)) {
+    Slot(engine) = &services;
+}
 
-GameServicesScope::~GameServicesScope() { s_services = m_previous; }
+GameServicesScope::~GameServicesScope() { Slot(m_engine) = m_previous; }
 
 } // namespace bridgehold

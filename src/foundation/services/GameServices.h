@@ -1,8 +1,9 @@
 #pragma once
 
 namespace engine {
+class Engine;
 struct Services;
-}
+} // namespace engine
 
 namespace bridgehold {
 
@@ -11,15 +12,17 @@ namespace bridgehold {
 // its own); callers then report nothing.
 engine::Services* GameServices();
 
-// Makes `services` the game's for as long as it lives; the ones before come back after.
+// Makes `services` those of the game of `engine` for as long as it lives; the ones before come
+// back after.
 class GameServicesScope {
 public:
-    explicit GameServicesScope(engine::Services& services);
+    GameServicesScope(engine::Engine& engine, engine::Services& services);
     GameServicesScope(const GameServicesScope&) = delete;
     GameServicesScope& operator=(const GameServicesScope&) = delete;
     ~GameServicesScope();
 
 private:
+    engine::Engine& m_engine;
     engine::Services* m_previous;
 };
 

@@ -28,28 +28,15 @@ public:
     std::function<void(engine::DependencyStatus)> check;
 };
 
+// A game with its own services, whose dependency check waits for the test.
 class AnalyticsTest : public engine::testing::EngineTest {
 protected:
     AnalyticsTest() {
-        AnalyticsIntegration::ResetForTests();
         auto platform = std::make_unique<HeldPlatform>();
         m_platform = platform.get();
         m_services.analyticsPlatform = std::move(platform);
     }
-    ~AnalyticsTest() override { AnalyticsIntegration::ResetForTests(); }
 
-    // The events each sink got, in file order.
-    std::vector<std::string> EventsOf(const std::string& sink) const {
-        std::vector<std::string> events;
-        std::istringstream text(engine::ReadWholeFile(m_folder / "analytics.jsonl").value_or(""));
-        for (std::string line; std::getline(text, line);) {
-            const Json json = Json::parse(line);
-            if (json["sink"] == sink && json.contains("event")) {
-                events.push_back(json["event"]);
-            }
-        }
-        return events;
-    }
     std::vector<Json> Lines() const {
         std::vector<Json> lines;
         std::istringstream text(engine::ReadWholeFile(m_folder / "analytics.jsonl").value_or(""));
@@ -58,32 +45,42 @@ protected:
         }
         return lines;
     }
+    // The events each sink got, in file order.
+    std::vector<std::string> EventsOf(const std::string& sink) const {
+        std::vector<std::string> events;
+        for (const Json& line : Lines()) {
+            if (line["sink"] == sink && line.contains("event")) {
+                events.push_back(line["event"]);
+            }
+        }
+        return events;
+    }
 
     engine::Services m_services = engine::Services::Local(m_folder, {});
     HeldPlatform* m_platform = nullptr;
-    GameServicesScope m_scope{m_services};
+    GameServicesScope m_scope{m_engine, m_services};
 };
+
+class AnalyticsCheckTest : public AnalyticsTest, public ::testing::WithParamInterface<engine::DependencyStatus> {};
 
 // Whatever the check answers, the held events go in the order sent, and later ones at once;
 // the attribution and social services never wait.
-TEST_F(AnalyticsTest, HeldEventsGoInOrderOnceTheCheckCompletesWhateverItsAnswer) {
-    for (const auto status : {engine::DependencyStatus::Available, engine::DependencyStatus::Unavailable}) {
-        AnalyticsIntegration::ResetForTests();
-        std::filesystem::remove(m_folder / "analytics.jsonl");
-        Analytics::CreateEvent("first", 0).Send();
-        Analytics::CreateEvent("second", 0).Send();
-        EXPECT_TRUE(EventsOf("analytics").empty());
-        EXPECT_EQ(EventsOf("attribution"), (std::vector<std::string>{"first", "second"}));
-        EXPECT_EQ(EventsOf("social"), (std::vector<std::string>{"first", "second"}));
+TEST_P(AnalyticsCheckTest, HeldEventsGoInOrderOnceTheCheckCompletesWhateverItsAnswer) {
+    Analytics::CreateEvent("first", 0).Send();
+    Analytics::CreateEvent("second", 0).Send();
+    EXPECT_TRUE(EventsOf("analytics").empty());
+    EXPECT_EQ(EventsOf("attribution"), (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(EventsOf("social"), (std::vector<std::string>{"first", "second"}));
 
-        ASSERT_TRUE(m_platform->check);
-        m_platform->check(status);
-        Analytics::CreateEvent("third", 0).Send();
-        EXPECT_EQ(EventsOf("analytics"), (std::vector<std::string>{"first", "second", "third"}))
-            << engine::DependencyStatusName(status);
-        EXPECT_EQ(EventsOf("social"), (std::vector<std::string>{"first", "second", "third"}));
-    }
+    ASSERT_TRUE(m_platform->check);
+    m_platform->check(GetParam());
+    Analytics::CreateEvent("third", 0).Send();
+    EXPECT_EQ(EventsOf("analytics"), (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_EQ(EventsOf("social"), (std::vector<std::string>{"first", "second", "third"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(EitherAnswer, AnalyticsCheckTest,
+                         ::testing::Values(engine::DependencyStatus::Available, engine::DependencyStatus::Unavailable));
 
 // The check may complete on a worker thread while the game goes on sending: every event arrives
 // once, and the game's own order holds.
@@ -103,9 +100,9 @@ TEST_F(AnalyticsTest, ACheckCompletingOnAnotherThreadLosesNoEvent) {
 }
 
 TEST_F(AnalyticsTest, ParametersReachEachServiceInItsOwnFormAndExtraOnesWarnOnce) {
+    // Without a platform there is no check to wait for.
     m_platform = nullptr;
     m_services.analyticsPlatform.reset();
-    AnalyticsIntegration::ResetForTests();
     Analytics::CreateEvent("pack", 2)
         .AddParam("kind", "GSmall")
         .AddParam("gold", 12.5)
@@ -145,11 +142,9 @@ TEST(AttributionNumberTest, NumbersGoAsAtMostTwoDecimals) {
 class AnalyticsWithoutServicesTest : public engine::testing::EngineTest {};
 
 TEST_F(AnalyticsWithoutServicesTest, EventsAreDroppedAndNothingIsHeld) {
-    AnalyticsIntegration::ResetForTests();
     ASSERT_EQ(GameServices(), nullptr);
     EXPECT_NO_THROW(Analytics::CreateEvent("Slot_unlock_3", 0).Send());
     EXPECT_TRUE(AnalyticsIntegration::GetInstance().IntegrationChecked());
-    AnalyticsIntegration::ResetForTests();
 }
 
 } // namespace
