@@ -2,12 +2,14 @@
 
 #include "assets/EnemySheets.h"
 #include "assets/Markers.h"
+#include "assets/ShopArt.h"
 #include "assets/Surfaces.h"
 #include "assets/UiArt.h"
 
 namespace assets {
 
 std::string ArtNames::EnemySheet(int sheet) { return "enemy_" + std::to_string(sheet); }
+std::string ArtNames::TowerIcon(int page) { return "tower_icon_" + std::to_string(page); }
 
 engine::TextureLibrary GenerateArt(const ArtOptions& options) {
     engine::TextureLibrary library;
@@ -32,6 +34,11 @@ engine::TextureLibrary GenerateArt(const ArtOptions& options) {
     library.Add(ArtNames::kGridPlatform, MakeGridPlatform());
     library.Add(ArtNames::kRangeRing, MakeRangeRing());
     library.Add(ArtNames::kCellHighlight, MakeCellHighlight());
+    library.Add(ArtNames::kPadlock, MakePadlock());
+    library.Add(ArtNames::kCrate, MakeCrateIcon());
+    for (int page = 0; page < 4; ++page) {
+        library.Add(ArtNames::TowerIcon(page), MakeTowerIcon(page));
+    }
     for (std::size_t sheet = 0; sheet < options.enemySheetFrames.size(); ++sheet) {
         library.Add(ArtNames::EnemySheet(static_cast<int>(sheet)),
                     MakeEnemySheet(static_cast<int>(sheet), options.enemySheetFrames[sheet]));

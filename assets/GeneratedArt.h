@@ -31,6 +31,10 @@ struct ArtNames {
     static constexpr const char* kGridPlatform = "grid_platform";
     static constexpr const char* kRangeRing = "range_ring";
     static constexpr const char* kCellHighlight = "cell_highlight";
+    static constexpr const char* kPadlock = "padlock";
+    static constexpr const char* kCrate = "crate";
+    // The shop's picture of the towers of one page (wall, turret, mortar, tesla).
+    static std::string TowerIcon(int page);
 
     // "enemy_<sheet>", an enemy sprite sheet by its index (the enemies table's "materialId").
     static std::string EnemySheet(int sheet);

@@ -10,6 +10,7 @@
 #include "scenes/GridBuilder.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/SceneLayers.h"
+#include "scenes/ShopBuilder.h"
 #include "scenes/SurroundingsBuilder.h"
 #include "scenes/UiBuild.h"
 #include "scenes/templates/MortarBulletTemplates.h"
@@ -44,6 +45,7 @@ void BuildManagers() {
     // The enemies' materials must be there before the first enemy kind is read.
     BuildEnemyMaterials(managers);
     BuildMortarBullets(managers);
+    BuildShopManagers(managers);
     BuildGameFlowManagers(managers);
 }
 
@@ -58,6 +60,7 @@ void BuildBattlefield() {
 
 void BuildInterface() {
     BuildHud();
+    BuildShop();
     BuildGameFlowScreens();
     // Last, once every control of the scene exists.
     StagedManager<GlobalReferenceManager>("GlobalReferenceManager").AddAllSelectables();

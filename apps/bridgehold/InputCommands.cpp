@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -49,13 +50,21 @@ int FingerIndex(const std::string& command, const Arguments& args) {
     return static_cast<int>(*finger);
 }
 
+// What a finger clicks: a button, or a toggle such as a window's tab.
+engine::Selectable* Clickable(const engine::SceneObject& object) {
+    if (auto* button = object.GetComponent<engine::Button>()) {
+        return button;
+    }
+    return object.GetComponent<engine::Toggle>();
+}
+
 void Press(const std::string& name) {
-    std::vector<engine::Button*> named;
+    std::vector<engine::Selectable*> named;
     for (engine::SceneObject* object : engine::Engine::Current().Objects()) {
         if (object->IsDestroyed() || object->Name() != name) {
             continue;
         }
-        if (auto* button = object->GetComponent<engine::Button>()) {
+        if (engine::Selectable* button = Clickable(*object)) {
             named.push_back(button);
         }
     }
@@ -63,13 +72,13 @@ void Press(const std::string& name) {
         throw CommandError("press: there is no button named '" + name + "'");
     }
     // Several objects may share a name (copies of one template); the one that can be used wins.
-    for (engine::Button* button : named) {
+    for (engine::Selectable* button : named) {
         if (button->IsInteractable()) {
             button->Click();
             return;
         }
     }
-    const bool shown = std::any_of(named.begin(), named.end(), [](const engine::Button* button) {
+    const bool shown = std::any_of(named.begin(), named.end(), [](const engine::Selectable* button) {
         return button->Object().ActiveInHierarchy() && button->Enabled();
     });
     throw CommandError("press: button '" + name + (shown ? "' is not interactable" : "' is hidden"));
@@ -95,7 +104,7 @@ nlohmann::ordered_json Buttons() {
     nlohmann::ordered_json buttons = nlohmann::ordered_json::array();
     for (const engine::RectTransform* rect : engine::UiDrawOrder()) {
         const engine::SceneObject& object = rect->Object();
-        const engine::Button* button = object.GetComponent<engine::Button>();
+        const engine::Selectable* button = Clickable(object);
         const std::optional<engine::UiRect> screen = rect->ScreenRect();
         if (button == nullptr || !button->IsInteractable() || !screen || !OnScreen(*screen)) {
             continue;

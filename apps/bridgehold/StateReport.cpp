@@ -25,6 +25,9 @@
 #include "src/presentation/ToastView.h"
 #include "src/presentation/TopPanelView.h"
 #include "src/presentation/WarningScreenView.h"
+#include "src/shop/ShopView.h"
+#include "src/shop/TowerBuyManager.h"
+#include "src/shop/UnlockableManager.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerManager.h"
 #include "src/towers/TowerTypeHelper.h"
@@ -34,6 +37,7 @@
 #include "src/waves/WaveProgressStep.h"
 #include "src/waves/WavesManager.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -145,7 +149,7 @@ Json OpenPanels(const GlobalReferenceManager& references) {
         {"ToastView", references.ToastView() != nullptr && references.ToastView()->IsActive()},
         {"LoseScreen", references.LoseScreen() != nullptr && references.LoseScreen()->IsLoseScreenActivate()},
         {"Settings", references.Settings() != nullptr && references.Settings()->IsOpen()},
-        {"Shop", references.Shop() != nullptr && references.Shop()->IsOpen()},
+        {"Shop", references.Shop() != nullptr && references.Shop()->IsShopOpen()},
         {"PremiumShop", references.PremiumShop() != nullptr && references.PremiumShop()->IsOpen()},
         {"Prestige", references.Prestige() != nullptr && references.Prestige()->IsOpen()},
         {"GridUpgradeMode", references.GridUpgradeMode() != nullptr && references.GridUpgradeMode()->IsOpen()},
@@ -193,6 +197,33 @@ void ReportUi(Json& state) {
     state["ui"] = std::move(ui);
 }
 
+constexpr std::array<const char*, 3> kItemStateNames{"locked", "unlockable", "unlocked"};
+
+// Every item of the shop with its unlock state and the price of its next purchase, and the
+// towers bought and waiting for the shop to close.
+void ReportShop(Json& state) {
+    const TowerBuyManager* shop = TowerBuyManager::Live();
+    const TowerManager* towers = TowerManager::Instance();
+    if (shop == nullptr || towers == nullptr || !shop->IsTowerBuyDataImported() || !UnlockableManager::Initialized()) {
+        return;
+    }
+    const UnlockableManager& unlocks = *UnlockableManager::Instance();
+    Json items = Json::array();
+    for (int id = 0; id < towers->GetTemplatesCount(); ++id) {
+        const Tower* tower = towers->GetTemplate(id);
+        if (tower == nullptr) {
+            continue;
+        }
+        items.push_back(Json{{"id", id},
+                             {"type", TowerTypeHelper::Name(tower->Type)},
+                             {"level", tower->Level()},
+                             {"state", kItemStateNames[static_cast<std::size_t>(unlocks.GetState(id))]},
+                             {"price", shop->TowerCost(id).Value()}});
+    }
+    state["shop"] = Json{{"queued", shop->TowerToSpawnList()},
+                         {"items", std::move(items)}};
+}
+
 } // namespace
 
 Json BuildStateReport() {
@@ -230,6 +261,7 @@ Json BuildStateReport() {
     if (TowerManager::Initialized()) {
         ReportGrid(state);
     }
+    ReportShop(state);
     ReportUi(state);
     if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance(); references != nullptr && references->TowerDragAndDrop()) {
         ReportHand(state, *references->TowerDragAndDrop());

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Selectable.h"
+#include "src/shop/ShopView.h"
 
 #include <algorithm>
 
@@ -32,9 +33,11 @@ void GlobalReferenceManager::AddAllSelectables() {
     }
 }
 
+ShopView* GlobalReferenceManager::Shop() const { return dynamic_cast<ShopView*>(m_shop.Get()); }
+
 std::vector<IPanelView*> GlobalReferenceManager::Panels() const {
     std::vector<IPanelView*> panels;
-    for (IPanelView* panel : {Settings(), Shop(), PremiumShop(), Prestige(), GridUpgradeMode(), RepairMode()}) {
+    for (IPanelView* panel : {Settings(), m_shop.Get(), PremiumShop(), Prestige(), GridUpgradeMode(), RepairMode()}) {
         if (panel != nullptr) {
             panels.push_back(panel);
         }

@@ -28,6 +28,7 @@ class PrestigeProggresBarView;
 class ProgresBarView;
 class QuickTimeEventManagerUI;
 class RateUsView;
+class ShopView;
 class ToastView;
 class TopPanelView;
 class TowerDragAndDrop;
@@ -94,7 +95,8 @@ public:
     IPanelView* RepairMode() const { return m_repairMode.Get(); }
     IPanelView* GridUpgradeMode() const { return m_gridUpgradeMode.Get(); }
     IPanelView* Settings() const { return m_settings.Get(); }
-    IPanelView* Shop() const { return m_shop.Get(); }
+    // The shop window, when the scene's shop slot holds one.
+    ShopView* Shop() const;
     IPanelView* Prestige() const { return m_prestige.Get(); }
     IPanelView* PremiumShop() const { return m_premiumShop.Get(); }
     engine::SceneObject* MoneyPanel() const { return m_moneyPanel.Get(); }

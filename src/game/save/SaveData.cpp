@@ -10,6 +10,8 @@
 #include "src/enemies/EnemiesShuffle.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/grid/GridUpgradeManager.h"
+#include "src/shop/TowerBuyManager.h"
+#include "src/shop/UnlockableManager.h"
 #include "src/waves/WavesManager.h"
 
 namespace bridgehold {
@@ -21,6 +23,7 @@ engine::Task SaveData::NeededToBeReady() {
     co_await OnlineIncomeManager::WaitUntillInitialized();
     co_await WavesManager::WaitUntillInitialized();
     co_await GridUpgradeManager::WaitUntillInitialized();
+    co_await TowerBuyManager::WaitUntillInitialized();
 }
 
 void SaveData::GetData() {
@@ -35,6 +38,13 @@ void SaveData::GetData() {
     if (const WavesManager* waves = WavesManager::Instance()) {
         WaveNumber = waves->CurrentWaveNumber();
         WaveIsOngoing = waves->WaveIsOngoing();
+    }
+    if (const TowerBuyManager* shop = TowerBuyManager::Instance()) {
+        TowerBought = shop->TowerBought();
+        TowersToSpawn = shop->TowerToSpawnList();
+    }
+    if (const UnlockableManager* unlocks = UnlockableManager::Instance()) {
+        UnlockedTowers = unlocks->GetUnlockedArray();
     }
     if (const GridUpgradeManager* grid = GridUpgradeManager::Instance()) {
         GridLevels = grid->GetGridLevelsArray();
@@ -102,7 +112,14 @@ void SaveData::SetDataAfterLoseWave() {
             waves->UpdateDataAboutGrid();
         }
     }
+    if (TowerBuyManager* shop = TowerBuyManager::Instance()) {
+        shop->SetTowerBought(TowerBought);
+        shop->SetTowerToSpawnList(TowersToSpawn);
+    }
     EnemiesShuffle::Instance().UnlockEnemies(UnlockedEnemies);
+    if (UnlockableManager* unlocks = UnlockableManager::Instance()) {
+        unlocks->LoadSave(UnlockedTowers);
+    }
 }
 
 std::chrono::system_clock::time_point SaveData::AppCloseTime() const {

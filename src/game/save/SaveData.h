@@ -56,7 +56,8 @@ public:
     void GetData();
     // The whole state, at the start of the game; the wave number only `withWaveManager`.
     void SetDataOnGameStart(bool withWaveManager);
-    // What a lost wave takes back: the towers on the grid and the enemy unlocks. Money, grid
+    // What a lost wave takes back: the towers on the grid, the shop's counters, queue and seen
+    // unlocks, and the enemy unlocks. Money, grid
     // levels and multipliers stay as they are.
     void SetDataAfterLoseWave();
 

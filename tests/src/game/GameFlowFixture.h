@@ -13,6 +13,8 @@
 #include "src/game/LoseScreenView.h"
 #include "src/presentation/GlobalReferenceManager.h"
 #include "src/presentation/UIManager.h"
+#include "src/shop/TowerBuyManager.h"
+#include "src/shop/UnlockableManager.h"
 #include "src/waves/Spawner.h"
 #include "src/waves/WavesManager.h"
 #include "tests/src/game/save/SaveFixture.h"
@@ -24,7 +26,8 @@ namespace bridgehold::testing {
 
 // The game as the gameplay manager meets it: the shipped tables and towers, a grid of four cells
 // in one row, the save in the test's data folder, the enemies' managers, the wave manager, the
-// income manager and a lose screen. The gameplay manager has started and loaded a fresh game.
+// income manager, the shop's managers and a lose screen. The gameplay manager has started and
+// loaded a fresh game.
 class GameFlowTest : public SaveTest {
 protected:
     static constexpr int kWall = 0;
@@ -45,6 +48,8 @@ protected:
         m_income = &managers.AddComponent<OnlineIncomeManager>();
         managers.AddComponent<UIManager>();
         m_references = &managers.AddComponent<GlobalReferenceManager>();
+        m_shop = &managers.AddComponent<TowerBuyManager>();
+        m_unlocks = &managers.AddComponent<UnlockableManager>();
         m_gameplay = &managers.AddComponent<GameplayManager>();
 
         engine::SceneObject& screen = m_engine.CreateObject("LoseScreenUi");
@@ -64,6 +69,8 @@ protected:
     WavesManager* m_waves = nullptr;
     OnlineIncomeManager* m_income = nullptr;
     GlobalReferenceManager* m_references = nullptr;
+    TowerBuyManager* m_shop = nullptr;
+    UnlockableManager* m_unlocks = nullptr;
     GameplayManager* m_gameplay = nullptr;
     LoseScreenManagerUI* m_loseScreen = nullptr;
 

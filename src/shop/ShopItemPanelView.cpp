@@ -1,0 +1,147 @@
+#include "src/shop/ShopItemPanelView.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "src/foundation/content/ContentSettings.h"
+#include "src/game/GameplayManager.h"
+#include "src/presentation/GlobalReferenceManager.h"
+#include "src/shop/LockItemState.h"
+#include "src/shop/ShopPageView.h"
+#include "src/shop/TowerBuyManager.h"
+#include "src/shop/UnlockableItemState.h"
+#include "src/shop/UnlockableManager.h"
+#include "src/shop/UnlockedItemState.h"
+#include "src/waves/WavesManager.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace bridgehold {
+
+void ShopItemPanelView::Start() {
+    if (engine::Text* label = m_levelText.Get()) {
+        label->SetText("level " + std::to_string(m_itemId % ContentSettings::Instance().ItemLevels + 1));
+    }
+    StartTask(Initialization());
+}
+
+void ShopItemPanelView::OnDestroy() {
+    ForgetPageActivate();
+    ForgetUnlockableTower();
+}
+
+engine::Task ShopItemPanelView::Initialization() {
+    co_await UnlockableManager::WaitUntillInitialized();
+    co_await TowerBuyManager::WaitUntillInitialized();
+    co_await GameplayManager::WaitUntillInitialized();
+    co_await WavesManager::WaitUntillInitialized();
+    co_await GlobalReferenceManager::WaitUntillInitialized();
+    co_await engine::WaitUntil([] { return TowerBuyManager::Instance()->IsTowerBuyDataImported(); });
+    co_await GameplayManager::WaitUntillGameLoaded();
+    Initialize();
+}
+
+void ShopItemPanelView::Initialize() {
+    const ItemState state = UnlockableManager::Instance()->GetState(m_itemId);
+    SetView(state);
+    if (state == ItemState::Unlockable) {
+        SetUnlockable();
+        if (Object().ActiveInHierarchy()) {
+            OnActivateUnlock();
+        }
+    }
+}
+
+void ShopItemPanelView::Show(ShopItemState* state, ItemState shown) {
+    for (ShopItemState* look : std::initializer_list<ShopItemState*>{m_locked.Get(), m_unlockable.Get(), m_unlocked.Get()}) {
+        if (look != nullptr) {
+            look->Object().SetActive(look == state);
+        }
+    }
+    m_shownState = shown;
+}
+
+void ShopItemPanelView::SetView(ItemState state) {
+    switch (state) {
+    case ItemState::Locked:
+    case ItemState::Unlockable: {
+        if (UnlockedItemState* unlocked = m_unlocked.Get()) {
+            unlocked->Unsubscribe();
+        }
+        if (UnlockableItemState* unlockable = m_unlockable.Get()) {
+            unlockable->FallbackChanges();
+        }
+        Show(m_locked.Get(), ItemState::Locked);
+        if (LockItemState* locked = m_locked.Get()) {
+            locked->ChangeView();
+        }
+        ForgetPageActivate();
+        ForgetUnlockableTower();
+        m_unlockableSubscription = UnlockableManager::Instance()->OnUnlockableTower.Subscribe(
+            [self = engine::RefTo(*this)](int itemId) {
+                if (ShopItemPanelView* item = self.Get()) {
+                    item->UnlockIfPossible(itemId);
+                }
+            });
+        return;
+    }
+    case ItemState::Unlocked:
+        Show(m_unlocked.Get(), ItemState::Unlocked);
+        if (UnlockedItemState* unlocked = m_unlocked.Get()) {
+            unlocked->ChangeView();
+        }
+        return;
+    }
+    throw std::logic_error("ShopItemPanelView - item state " + std::to_string(static_cast<int>(state)) +
+                           " is not implemented");
+}
+
+void ShopItemPanelView::UnlockIfPossible(int itemId) {
+    if (itemId == m_itemId) {
+        SetUnlockable();
+    }
+}
+
+void ShopItemPanelView::SetUnlockable() {
+    ForgetUnlockableTower();
+    ForgetPageActivate();
+    if (ShopPageView* page = m_page.Get()) {
+        m_pageActivateSubscription = page->OnPageActivate.Subscribe([self = engine::RefTo(*this)] {
+            if (ShopItemPanelView* item = self.Get()) {
+                item->OnActivateUnlock();
+            }
+        });
+    }
+}
+
+void ShopItemPanelView::OnActivateUnlock() {
+    ForgetPageActivate();
+    Show(m_unlockable.Get(), ItemState::Unlockable);
+    if (UnlockableItemState* unlockable = m_unlockable.Get()) {
+        unlockable->ChangeView();
+    }
+}
+
+void ShopItemPanelView::SetUnlocked() {
+    Show(m_unlocked.Get(), ItemState::Unlocked);
+    if (UnlockedItemState* unlocked = m_unlocked.Get()) {
+        unlocked->ChangeView();
+    }
+    UnlockableManager::Instance()->Unlock(m_itemId);
+}
+
+void ShopItemPanelView::ForgetPageActivate() {
+    if (ShopPageView* page = m_page.Get(); page != nullptr && m_pageActivateSubscription != 0) {
+        page->OnPageActivate.Unsubscribe(m_pageActivateSubscription);
+    }
+    m_pageActivateSubscription = 0;
+}
+
+void ShopItemPanelView::ForgetUnlockableTower() {
+    if (UnlockableManager* manager = UnlockableManager::Instance(); manager != nullptr && m_unlockableSubscription != 0) {
+        manager->OnUnlockableTower.Unsubscribe(m_unlockableSubscription);
+    }
+    m_unlockableSubscription = 0;
+}
+
+} // namespace bridgehold
