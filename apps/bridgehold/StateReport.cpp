@@ -202,7 +202,7 @@ constexpr std::array<const char*, 3> kItemStateNames{"locked", "unlockable", "un
 // Every item of the shop with its unlock state and the price of its next purchase, and the
 // towers bought and waiting for the shop to close.
 void ReportShop(Json& state) {
-    const TowerBuyManager* shop = TowerBuyManager::Live();
+    const TowerBuyManager* shop = TowerBuyManager::Instance();
     const TowerManager* towers = TowerManager::Instance();
     if (shop == nullptr || towers == nullptr || !shop->IsTowerBuyDataImported() || !UnlockableManager::Initialized()) {
         return;

@@ -25,11 +25,6 @@ void ShopItemPanelView::Start() {
     StartTask(Initialization());
 }
 
-void ShopItemPanelView::OnDestroy() {
-    ForgetPageActivate();
-    ForgetUnlockableTower();
-}
-
 engine::Task ShopItemPanelView::Initialization() {
     co_await UnlockableManager::WaitUntillInitialized();
     co_await TowerBuyManager::WaitUntillInitialized();
@@ -75,8 +70,8 @@ void ShopItemPanelView::SetView(ItemState state) {
         if (LockItemState* locked = m_locked.Get()) {
             locked->ChangeView();
         }
-        ForgetPageActivate();
-        ForgetUnlockableTower();
+        m_pageActivateSubscription.Cancel();
+        m_unlockableSubscription.Cancel();
         m_unlockableSubscription = UnlockableManager::Instance()->OnUnlockableTower.Subscribe(
             [self = engine::RefTo(*this)](int itemId) {
                 if (ShopItemPanelView* item = self.Get()) {
@@ -103,8 +98,8 @@ void ShopItemPanelView::UnlockIfPossible(int itemId) {
 }
 
 void ShopItemPanelView::SetUnlockable() {
-    ForgetUnlockableTower();
-    ForgetPageActivate();
+    m_unlockableSubscription.Cancel();
+    m_pageActivateSubscription.Cancel();
     if (ShopPageView* page = m_page.Get()) {
         m_pageActivateSubscription = page->OnPageActivate.Subscribe([self = engine::RefTo(*this)] {
             if (ShopItemPanelView* item = self.Get()) {
@@ -115,7 +110,7 @@ void ShopItemPanelView::SetUnlockable() {
 }
 
 void ShopItemPanelView::OnActivateUnlock() {
-    ForgetPageActivate();
+    m_pageActivateSubscription.Cancel();
     Show(m_unlockable.Get(), ItemState::Unlockable);
     if (UnlockableItemState* unlockable = m_unlockable.Get()) {
         unlockable->ChangeView();
@@ -128,20 +123,6 @@ void ShopItemPanelView::SetUnlocked() {
         unlocked->ChangeView();
     }
     UnlockableManager::Instance()->Unlock(m_itemId);
-}
-
-void ShopItemPanelView::ForgetPageActivate() {
-    if (ShopPageView* page = m_page.Get(); page != nullptr && m_pageActivateSubscription != 0) {
-        page->OnPageActivate.Unsubscribe(m_pageActivateSubscription);
-    }
-    m_pageActivateSubscription = 0;
-}
-
-void ShopItemPanelView::ForgetUnlockableTower() {
-    if (UnlockableManager* manager = UnlockableManager::Instance(); manager != nullptr && m_unlockableSubscription != 0) {
-        manager->OnUnlockableTower.Unsubscribe(m_unlockableSubscription);
-    }
-    m_unlockableSubscription = 0;
 }
 
 } // namespace bridgehold

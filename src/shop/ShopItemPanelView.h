@@ -37,7 +37,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Task Initialization();
@@ -45,12 +44,10 @@ private:
     void SetUnlockable();
     void OnActivateUnlock();
     void Show(ShopItemState* state, ItemState shown);
-    void ForgetPageActivate();
-    void ForgetUnlockableTower();
 
     ItemState m_shownState = ItemState::Locked;
-    engine::Event<>::Id m_pageActivateSubscription = 0;
-    engine::Event<int>::Id m_unlockableSubscription = 0;
+    engine::Subscription m_pageActivateSubscription;
+    engine::Subscription m_unlockableSubscription;
 };
 
 } // namespace bridgehold

@@ -21,14 +21,14 @@ void ShopView::Start() {
     InvokeOnWindowOpen();
     const engine::Ref<ShopView> self = engine::RefTo(*this);
     if (engine::Button* open = m_openButton.Get()) {
-        open->OnClick().Subscribe([self] {
+        m_openSubscription = open->OnClick().Subscribe([self] {
             if (ShopView* shop = self.Get()) {
                 shop->ShopActivator();
             }
         });
     }
     if (engine::Button* close = m_closeButton.Get()) {
-        close->OnClick().Subscribe([self] {
+        m_closeSubscription = close->OnClick().Subscribe([self] {
             if (ShopView* shop = self.Get()) {
                 shop->ShopDeactivator();
             }
@@ -40,7 +40,7 @@ void ShopView::Start() {
 
 engine::Task ShopView::ListenToUnlocks() {
     co_await UnlockableManager::WaitUntillInitialized();
-    UnlockableManager::Instance()->OnUnlockableTower.Subscribe([self = engine::RefTo(*this)](int itemId) {
+    m_unlockSubscription = UnlockableManager::Instance()->OnUnlockableTower.Subscribe([self = engine::RefTo(*this)](int itemId) {
         if (ShopView* shop = self.Get()) {
             shop->BounceTabOf(itemId);
         }
@@ -73,7 +73,7 @@ void ShopView::ShopActivator(int page) {
 }
 
 void ShopView::ShopActivator() {
-    const GlobalReferenceManager* references = GlobalReferenceManager::Live();
+    const GlobalReferenceManager* references = GlobalReferenceManager::Instance();
     if (!m_isShopActive) {
         if (engine::SceneObject* canvas = m_shopCanvas.Get()) {
             canvas->SetActive(true);
@@ -117,7 +117,7 @@ void ShopView::ShopDeactivator() {
         if (engine::SceneObject* canvas = shop->m_shopCanvas.Get()) {
             canvas->SetActive(false);
         }
-        if (const GlobalReferenceManager* references = GlobalReferenceManager::Live()) {
+        if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance()) {
             if (BlurBackgroundView* blur = references->BlurBackground()) {
                 blur->MoveOut();
             }
@@ -132,7 +132,7 @@ void ShopView::ShopDeactivator() {
     } else {
         hide();
     }
-    if (const GlobalReferenceManager* references = GlobalReferenceManager::Live()) {
+    if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance()) {
         if (TopPanelView* top = references->TopPanel()) {
             top->MoveIn();
         }

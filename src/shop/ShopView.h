@@ -51,6 +51,9 @@ private:
     engine::Task ListenToUnlocks();
     void BounceTabOf(int itemId);
 
+    engine::Subscription m_openSubscription;
+    engine::Subscription m_closeSubscription;
+    engine::Subscription m_unlockSubscription;
     engine::Tween m_tween;
     bool m_isShopActive = false;
 };

@@ -30,13 +30,13 @@ engine::Task TowerBuyManager::OnStart() {
     m_towers = TowerImportManager::Instance()->ImportTowerBuyCosts();
     const engine::Ref<TowerBuyManager> self = engine::RefTo(*this);
     if (ShopView* shop = GlobalReferenceManager::Instance()->Shop()) {
-        shop->OnWindowClose.Subscribe([self] {
+        m_shopCloseSubscription = shop->OnWindowClose.Subscribe([self] {
             if (TowerBuyManager* manager = self.Get()) {
                 manager->ExecuteTowerBuy(0);
             }
         });
     }
-    GameplayManager::Instance()->OnWaveLost.Subscribe([self] {
+    m_waveLostSubscription = GameplayManager::Instance()->OnWaveLost.Subscribe([self] {
         if (TowerBuyManager* manager = self.Get()) {
             manager->RollBackQueue();
         }
@@ -81,7 +81,7 @@ bool TowerBuyManager::BuyTowerIfPossible(int index) {
         m_failedTries = 0;
     }
     if (!canBuyMore) {
-        if (const GlobalReferenceManager* references = GlobalReferenceManager::Live()) {
+        if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance()) {
             if (ToastView* toast = references->ToastView()) {
                 toast->ShowPanel(NoSpaceMessage);
             }
@@ -123,7 +123,7 @@ engine::Task TowerBuyManager::SpawnAsQueue(float delay) {
         --free;
         co_await engine::WaitForSeconds(SpawnStepSeconds);
     }
-    if (WavesManager* waves = WavesManager::Live()) {
+    if (WavesManager* waves = WavesManager::Instance()) {
         waves->UpdateDataAboutGrid();
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "src/foundation/currency/Gold.h"
 #include "src/foundation/lifecycle/SceneSingleton.h"
@@ -54,6 +55,8 @@ private:
     engine::Task SpawnAsQueue(float delay);
     void RollBackQueue();
 
+    engine::Subscription m_shopCloseSubscription;
+    engine::Subscription m_waveLostSubscription;
     std::vector<int> m_towerBought;
     std::vector<int> m_towerToSpawn;
     std::optional<std::map<int, TowerBuyData>> m_towers;

@@ -16,7 +16,7 @@ namespace bridgehold {
 namespace {
 
 BounceNotification* ShopButtonNotification() {
-    const GlobalReferenceManager* references = GlobalReferenceManager::Live();
+    const GlobalReferenceManager* references = GlobalReferenceManager::Instance();
     ShopView* shop = references != nullptr ? references->Shop() : nullptr;
     return shop != nullptr ? shop->m_notification.Get() : nullptr;
 }
@@ -32,7 +32,7 @@ engine::Task UnlockableManager::OnStart() {
     co_await engine::WaitUntil([] { return TowerBuyManager::Instance()->IsTowerBuyDataImported(); });
     m_isDataLoaded = true;
     NotifyOfUnlockable();
-    WavesManager::Instance()->OnWaveEnd.Subscribe([self = engine::RefTo(*this)] {
+    m_waveEndSubscription = WavesManager::Instance()->OnWaveEnd.Subscribe([self = engine::RefTo(*this)] {
         if (UnlockableManager* manager = self.Get()) {
             manager->NotifyOfUnlockable();
         }
@@ -41,7 +41,7 @@ engine::Task UnlockableManager::OnStart() {
 
 engine::Task UnlockableManager::WaitUntillDataLoaded() {
     co_await engine::WaitUntil([] {
-        const UnlockableManager* manager = Live();
+        const UnlockableManager* manager = Instance();
         return manager != nullptr && manager->IsDataLoaded();
     });
 }

@@ -30,6 +30,7 @@ protected:
     engine::Task OnStart() override;
 
 private:
+    engine::Subscription m_waveEndSubscription;
     std::vector<int> m_unlocked;
     bool m_isDataLoaded = false;
 };

@@ -13,7 +13,7 @@ namespace bridgehold {
 namespace {
 
 ShopView* Shop() {
-    const GlobalReferenceManager* references = GlobalReferenceManager::Live();
+    const GlobalReferenceManager* references = GlobalReferenceManager::Instance();
     return references != nullptr ? references->Shop() : nullptr;
 }
 
@@ -25,9 +25,9 @@ void UnlockedItemState::ChangeView() {
         // The locked look hides the same button.
         button->Object().SetActive(true);
         button->OnClick().Clear();
-        button->OnClick().Subscribe([self] {
+        m_clickSubscription = button->OnClick().Subscribe([self] {
             UnlockedItemState* view = self.Get();
-            TowerBuyManager* manager = TowerBuyManager::Live();
+            TowerBuyManager* manager = TowerBuyManager::Instance();
             if (view == nullptr || manager == nullptr) {
                 return;
             }
@@ -46,15 +46,6 @@ void UnlockedItemState::ChangeView() {
     RefreshPrice();
 }
 
-void UnlockedItemState::Unsubscribe() {
-    if (ShopView* shop = Shop(); shop != nullptr && m_windowOpenSubscription != 0) {
-        shop->OnWindowOpen.Unsubscribe(m_windowOpenSubscription);
-    }
-    m_windowOpenSubscription = 0;
-}
-
-void UnlockedItemState::OnDestroy() { Unsubscribe(); }
-
 void UnlockedItemState::OnEnable() { StartTask(RefreshWhenReady()); }
 
 engine::Task UnlockedItemState::RefreshWhenReady() {
@@ -64,7 +55,7 @@ engine::Task UnlockedItemState::RefreshWhenReady() {
 }
 
 void UnlockedItemState::RefreshPrice() {
-    const TowerBuyManager* manager = TowerBuyManager::Live();
+    const TowerBuyManager* manager = TowerBuyManager::Instance();
     const ResourceManager* wallet = ResourceManager::Instance();
     if (manager == nullptr || wallet == nullptr || !manager->IsTowerBuyDataImported()) {
         return;

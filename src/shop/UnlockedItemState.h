@@ -22,17 +22,17 @@ public:
     engine::Ref<engine::Text> m_priceText;
 
     void ChangeView() override;
-    void Unsubscribe();
+    void Unsubscribe() { m_windowOpenSubscription.Cancel(); }
     void RefreshPrice();
 
 protected:
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     engine::Task RefreshWhenReady();
 
-    engine::Event<>::Id m_windowOpenSubscription = 0;
+    engine::Subscription m_clickSubscription;
+    engine::Subscription m_windowOpenSubscription;
 };
 
 } // namespace bridgehold

@@ -86,7 +86,8 @@ TEST_F(TowerBuyTest, AnItemUnlocksAfterItsWaveAndOnceSeenStaysUnlocked) {
         EXPECT_EQ(m_shop->CanBeUnlocked(c.item), c.state != ItemState::Locked);
     }
     std::vector<int> announced;
-    m_unlocks->OnUnlockableTower.Subscribe([&](int id) { announced.push_back(id); });
+    const engine::Subscription listening =
+        m_unlocks->OnUnlockableTower.Subscribe([&](int id) { announced.push_back(id); });
     m_waves->SetWaveNumber(6);
     m_unlocks->NotifyOfUnlockable();
     // Wall and turret of level 2 (after wave 5) and the first mortar (after wave 4); the items
