@@ -1,6 +1,7 @@
 #include "src/shop/TowerBuyManager.h"
 
 #include "engine/core/Log.h"
+#include "src/analytics/AnalyticsEvent.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/game/GameplayManager.h"
 #include "src/grid/GridManager.h"
@@ -11,6 +12,7 @@
 #include "src/towers/Tower.h"
 #include "src/towers/TowerImportManager.h"
 #include "src/towers/TowerManager.h"
+#include "src/towers/TowerTypeHelper.h"
 #include "src/towers/UpgradeValues.h"
 #include "src/waves/WavesManager.h"
 
@@ -92,6 +94,12 @@ bool TowerBuyManager::BuyTowerIfPossible(int index) {
     }
     wallet->DecreaseGold(cost, true);
     AddTower(index);
+    if (const TowerManager* towers = TowerManager::Instance()) {
+        if (const Tower* tower = towers->GetTemplate(index)) {
+            Analytics::CreateEvent("buy_" + TowerTypeHelper::Name(tower->Type) + "_" + std::to_string(tower->Level()), 0)
+                .Send();
+        }
+    }
     return true;
 }
 
@@ -116,7 +124,7 @@ engine::Task TowerBuyManager::SpawnAsQueue(float delay) {
         const int id = m_towerToSpawn.front();
         m_towerToSpawn.erase(m_towerToSpawn.begin());
         if (free < 1) {
-            engine::Log::Warning("User buy more tower than places on grid");
+            Analytics::CreateEvent("User buy more tower than places on grid", 0).Send();
         } else {
             grid->SnapToGrid(towers->InstantiateTower(id, true), true);
         }
