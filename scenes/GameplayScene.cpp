@@ -15,6 +15,8 @@
 #include "scenes/UiBuild.h"
 #include "scenes/templates/MortarBulletTemplates.h"
 #include "scenes/templates/TowerTemplates.h"
+#include "src/analytics/RemoteConfig.h"
+#include "src/analytics/SocialSdkInit.h"
 #include "src/combat/CombatWorld.h"
 #include "src/combat/damage/DamageQueue.h"
 #include "src/combat/targeting/TargetingManager.h"
@@ -42,6 +44,9 @@ void BuildManagers() {
     engine::CreateObject("EnemiesDeathQueue", &managers).AddComponent<EnemiesDeathQueue>();
     engine::CreateObject("WavesManager", &managers).AddComponent<WavesManager>();
     engine::CreateObject("UIManager", &managers).AddComponent<UIManager>();
+    // The gameplay scene stays open for the whole run, so these last as long as the game.
+    engine::CreateObject("RemoteConfig", &managers).AddComponent<RemoteConfig>();
+    engine::CreateObject("SocialSdkInit", &managers).AddComponent<SocialSdkInit>();
     // The enemies' materials must be there before the first enemy kind is read.
     BuildEnemyMaterials(managers);
     BuildMortarBullets(managers);

@@ -36,6 +36,7 @@ TEST(AnalyticsScenario, EachServiceGetsTheSessionsEventsInOrderAndAnalyticsAfter
     std::ptrdiff_t checkLine = -1;
     std::ptrdiff_t firstSocialEvent = -1;
     std::ptrdiff_t firstAnalyticsEvent = -1;
+    int activations = 0;
     const auto lines = AnalyticsLines(folder);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Json& line = lines[i];
@@ -44,6 +45,7 @@ TEST(AnalyticsScenario, EachServiceGetsTheSessionsEventsInOrderAndAnalyticsAfter
         if (line.contains("dependencyCheck") && checkLine < 0) {
             checkLine = at;
         }
+        activations += line["sink"] == "social" && line.value("activation", "") == "app";
         if (!line.contains("event")) {
             continue;
         }
@@ -62,6 +64,7 @@ TEST(AnalyticsScenario, EachServiceGetsTheSessionsEventsInOrderAndAnalyticsAfter
     for (const char* sink : {"analytics", "attribution", "social"}) {
         EXPECT_EQ(events[sink], session) << sink;
     }
+    EXPECT_EQ(activations, 2) << "the start and the return from the background";
     ASSERT_GE(checkLine, 0);
     EXPECT_LT(checkLine, firstAnalyticsEvent) << "held until the check completed";
     EXPECT_LT(firstSocialEvent, firstAnalyticsEvent) << "the first event waited while the others went";
