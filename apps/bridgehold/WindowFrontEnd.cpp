@@ -9,12 +9,9 @@
 #include "engine/render/gl/Letterbox.h"
 #include "engine/render/gl/PngFile.h"
 #include "scenes/EnemiesBuilder.h"
-#include "scenes/Scenes.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <iostream>
 
 namespace bridgehold {
 
@@ -91,8 +88,7 @@ int RunWindowed(const CommandLine& options, const engine::EngineConfig& config) 
     settings.visible = !options.screenshot;
     WindowFrontEnd frontEnd(config, settings);
     engine::Log::Info("drawing with " + frontEnd.RendererName());
-    scenes::RegisterScenes();
-    scenes::StartGame();
+    frontEnd.GetRuntime().StartGame();
 
     if (options.screenshot) {
         frontEnd.Session().RunFrames(options.frames);
@@ -100,12 +96,7 @@ int RunWindowed(const CommandLine& options, const engine::EngineConfig& config) 
         return 0;
     }
     if (options.script) {
-        std::ifstream script(*options.script);
-        if (!script) {
-            std::cerr << "bridgehold: cannot read script " << options.script->string() << '\n';
-            return 2;
-        }
-        return frontEnd.Session().Run(script, std::cout, options.strict);
+        return frontEnd.Session().RunScript(options.script, options.strict);
     }
     frontEnd.RunUntilClosed();
     return StatusAfterStop();
