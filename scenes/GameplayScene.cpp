@@ -18,6 +18,8 @@
 #include "src/analytics/RemoteConfig.h"
 #include "src/analytics/SocialSdkInit.h"
 #include "src/combat/CombatWorld.h"
+#include "src/outreach/LeaderboardManager.h"
+#include "src/outreach/ReminderNotifications.h"
 #include "src/combat/damage/DamageQueue.h"
 #include "src/combat/targeting/TargetingManager.h"
 #include "src/foundation/currency/ResourceManager.h"
@@ -47,6 +49,8 @@ void BuildManagers() {
     // The gameplay scene stays open for the whole run, so these last as long as the game.
     engine::CreateObject("RemoteConfig", &managers).AddComponent<RemoteConfig>();
     engine::CreateObject("SocialSdkInit", &managers).AddComponent<SocialSdkInit>();
+    engine::CreateObject("ReminderNotifications", &managers).AddComponent<ReminderNotifications>();
+    engine::CreateObject("LeaderboardManager", &managers).AddComponent<LeaderboardManager>();
     // The enemies' materials must be there before the first enemy kind is read.
     BuildEnemyMaterials(managers);
     BuildMortarBullets(managers);
