@@ -4,6 +4,7 @@
 #include "apps/bridgehold/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/render/NullRenderBackend.h"
+#include "scenes/Scenes.h"
 #include "src/game/GameplayManager.h"
 #include "src/waves/WavesManager.h"
 
@@ -55,7 +56,8 @@ void WaveGame(benchmark::State& state) {
         bridgehold::Runtime runtime(engine::EngineConfig{SavedMidGame(), 1},
                                     [] { return std::make_unique<engine::NullRenderBackend>(); });
         runtime.GetRenderer().SetDrawing(false);  // as the headless game runs
-        runtime.StartGame();
+        bridgehold::scenes::RegisterScenes();
+        bridgehold::scenes::StartGame();
         for (int frame = 0; frame < 60 * 30 && !bridgehold::GameplayManager::HasLoadedGame(); ++frame) {
             runtime.Frame(kFrameSeconds);
         }

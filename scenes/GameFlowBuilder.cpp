@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/GridLabelsBuilder.h"
 #include "scenes/UiBuild.h"
 #include "src/economy/OnlineIncomeManager.h"
 #include "src/foundation/lifecycle/LoadingManager.h"
@@ -26,6 +27,8 @@ constexpr glm::vec4 kOverlayColor{0.05f, 0.06f, 0.10f, 1};
 
 void BuildGameFlowManagers(engine::SceneObject& managers) {
     auto& gridUpgrades = engine::CreateObject("GridUpgradeManager", &managers).AddComponent<GridUpgradeManager>();
+    gridUpgrades.m_gridLockedLabelView = GridLockedLabelTemplate();
+    gridUpgrades.m_gridUpgradeLabelView = GridUpgradeLabelTemplate();
     engine::CreateObject("OnlineIncomeManager", &managers).AddComponent<OnlineIncomeManager>();
     // Last: its start loads the save into the managers above.
     auto& gameplay = engine::CreateObject("GameplayManager", &managers).AddComponent<GameplayManager>();

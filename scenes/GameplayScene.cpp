@@ -15,11 +15,7 @@
 #include "scenes/UiBuild.h"
 #include "scenes/templates/MortarBulletTemplates.h"
 #include "scenes/templates/TowerTemplates.h"
-#include "src/analytics/RemoteConfig.h"
-#include "src/analytics/SocialSdkInit.h"
 #include "src/combat/CombatWorld.h"
-#include "src/outreach/LeaderboardManager.h"
-#include "src/outreach/ReminderNotifications.h"
 #include "src/combat/damage/DamageQueue.h"
 #include "src/combat/targeting/TargetingManager.h"
 #include "src/foundation/currency/ResourceManager.h"
@@ -28,6 +24,7 @@
 #include "src/presentation/UIManager.h"
 #include "src/enemies/deaths/EnemiesDeathQueue.h"
 #include "src/towers/TowerImportManager.h"
+#include "src/repair/TowerRepairManager.h"
 #include "src/towers/TowerManager.h"
 #include "src/waves/WavesManager.h"
 
@@ -40,17 +37,13 @@ void BuildManagers() {
     engine::CreateObject("CombatWorld", &managers).AddComponent<CombatWorld>();
     engine::CreateObject("TowerImportManager", &managers).AddComponent<TowerImportManager>();
     engine::CreateObject("TowerManager", &managers).AddComponent<TowerManager>().SetTowerTemplates(TowerTemplateNames());
+    engine::CreateObject("TowerRepairManager", &managers).AddComponent<TowerRepairManager>();
     engine::CreateObject("DamageQueue", &managers).AddComponent<DamageQueue>();
     engine::CreateObject("InputManager", &managers).AddComponent<InputManager>().SetTowerLayerMask(TowerLayersMask);
     BuildCrosshair(engine::CreateObject("TargetingManager", &managers).AddComponent<TargetingManager>());
     engine::CreateObject("EnemiesDeathQueue", &managers).AddComponent<EnemiesDeathQueue>();
     engine::CreateObject("WavesManager", &managers).AddComponent<WavesManager>();
     engine::CreateObject("UIManager", &managers).AddComponent<UIManager>();
-    // The gameplay scene stays open for the whole run, so these last as long as the game.
-    engine::CreateObject("RemoteConfig", &managers).AddComponent<RemoteConfig>();
-    engine::CreateObject("SocialSdkInit", &managers).AddComponent<SocialSdkInit>();
-    engine::CreateObject("ReminderNotifications", &managers).AddComponent<ReminderNotifications>();
-    engine::CreateObject("LeaderboardManager", &managers).AddComponent<LeaderboardManager>();
     // The enemies' materials must be there before the first enemy kind is read.
     BuildEnemyMaterials(managers);
     BuildMortarBullets(managers);

@@ -6,9 +6,11 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/HighlightAnimation.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Tweens.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/ShaderNames.h"
+#include "scenes/GridLabelsBuilder.h"
 #include "scenes/SceneParts.h"
 #include "src/grid/GridCell.h"
 #include "src/grid/GridManager.h"
@@ -24,6 +26,9 @@ constexpr float CellSpacing = 2.0f;
 constexpr glm::vec3 PlatformSize{1.8f, 0.2f, 1.8f};
 // The stone slab texture, a little cooler than the bridge's planks around it.
 constexpr glm::vec4 PlatformColor{0.9f, 0.93f, 1.0f, 1};
+constexpr glm::vec4 DissolveColor{0.75f, 0.95f, 1.0f, 1};
+// As long as the towers' own dissolve.
+constexpr float DissolveSeconds = 2;
 // Behind the back row: an enemy that gets this far has gone through the whole defence.
 constexpr glm::vec3 CrateSpawnPosition{0, 0, CellSpacing * GridRows + 2};
 
@@ -41,12 +46,30 @@ std::shared_ptr<const engine::AnimatorController> PlatformAnimations() {
         std::vector<engine::AnimatorTransition>{{std::string(engine::AnimatorController::kAnyState), "Open", "Open"}});
 }
 
+// A pale copy of the platform that sinks away into the bridge while the cell locks.
+engine::ObjectTemplate DissolveEffect(const std::shared_ptr<const engine::Mesh>& mesh) {
+    auto material = std::make_shared<engine::Material>(engine::ShaderNames::kLit);
+    material->SetTextureName(assets::ArtNames::kGridPlatform);
+    material->SetColor(DissolveColor);
+    return {"CellDissolve", [mesh, material](engine::SceneObject& root) {
+                AddPart(root, "Platform", mesh, material, {0, 0, 0});
+                engine::TweenScale(root, {1, 0, 1}, DissolveSeconds)
+                    .SetGuard(root.GetRef().Weak())
+                    .OnComplete([ref = root.GetRef()] {
+                        if (engine::SceneObject* effect = ref.Get()) {
+                            engine::Destroy(*effect);
+                        }
+                    });
+            }};
+}
+
 struct CellLook {
     std::shared_ptr<const engine::Mesh> platformMesh;
     std::shared_ptr<engine::Material> platformMaterial;
     std::shared_ptr<const engine::AnimatorController> animations;
     std::shared_ptr<const engine::Mesh> highlightMesh;
     std::shared_ptr<engine::Material> highlightMaterial;
+    engine::ObjectTemplate dissolve;
 };
 
 void AddHighlight(engine::SceneObject& cellObject, GridCell& cell, const CellLook& look) {
@@ -69,6 +92,8 @@ void BuildCell(engine::SceneObject& grid, int row, int column, const CellLook& l
     platform.AddComponent<engine::Animator>(look.animations);
     cell.SetPlatform(platform);
     AddHighlight(cellObject, cell, look);
+    cell.SetDissolveEffect(look.dissolve);
+    AddCellLabels(cell);
 }
 
 } // namespace
@@ -84,11 +109,12 @@ void BuildGrid(engine::SceneObject& parent) {
 
     CellLook look{engine::MakeBox(PlatformSize), std::make_shared<engine::Material>(engine::ShaderNames::kLit),
                   PlatformAnimations(), engine::MakeQuad(HighlightSide, HighlightSide),
-                  std::make_shared<engine::Material>(engine::ShaderNames::kUnlit)};
+                  std::make_shared<engine::Material>(engine::ShaderNames::kUnlit), {}};
     look.platformMaterial->SetTextureName(assets::ArtNames::kGridPlatform);
     look.platformMaterial->SetColor(PlatformColor);
     look.highlightMaterial->SetTextureName(assets::ArtNames::kCellHighlight);
     look.highlightMaterial->SetColor(HighlightColor);
+    look.dissolve = DissolveEffect(look.platformMesh);
     for (int row = 0; row < GridRows; ++row) {
         for (int column = 0; column < GridColumns; ++column) {
             BuildCell(grid, row, column, look);

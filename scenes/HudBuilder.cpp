@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/ModeButtonsBuilder.h"
 #include "scenes/UiBuild.h"
 #include "src/economy/DPSView.h"
 #include "src/foundation/currency/ResourceView.h"
@@ -160,11 +161,7 @@ void BuildBottomBar(GlobalReferenceManager& references) {
     auto& dps = dpsBox.AddComponent<DPSView>();
     dps.m_damagePerSecondText = engine::RefTo(AddText(dpsBox, "", 42, kWhite));
 
-    // Where the grid-upgrade and repair mode buttons stand, beside the next-wave button; the
-    // buttons come with their modes.
-    MakeBox("GridUpgradeButtonPlace", canvas, {0.5f, 0}, {0.5f, 0.5f}, {-390, BottomPanelView::ButtonShownY},
-            {220, 180});
-    MakeBox("RepairButtonPlace", canvas, {0.5f, 0}, {0.5f, 0.5f}, {390, BottomPanelView::ButtonShownY}, {220, 180});
+    BuildModeButtons(canvas, bottom, references);
 
     references.m_bottomPanel = engine::RefTo(bottom);
     references.m_nextWaveButton = engine::RefTo(next);

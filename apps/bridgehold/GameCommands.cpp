@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <string>
 
 namespace bridgehold {
@@ -27,7 +28,8 @@ void RegisterGameCommands(HeadlessSession& session) {
                                    std::to_string(static_cast<int>(HeadlessSession::kMostSecondsPerCommand)) +
                                    ", got '" + secondsText + "'");
             }
-            const long long mostFrames = HeadlessSession::FramesFor(*seconds);
+            const auto mostFrames =
+                static_cast<long long>(std::ceil(*seconds / HeadlessSession::kFrameSeconds - 1e-6));
             for (long long frame = 0; !GameplayManager::HasLoadedGame(); ++frame) {
                 if (frame == mostFrames) {
                     throw CommandError("until-loaded: the game was not loaded within " + secondsText +

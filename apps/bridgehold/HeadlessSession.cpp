@@ -13,8 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <iostream>
+#include <cmath>
+#include <istream>
 #include <ostream>
 #include <sstream>
 
@@ -93,7 +93,8 @@ void HeadlessSession::RegisterBuiltIns() {
             throw CommandError("seconds: expected a number of seconds from 0 to " +
                                std::to_string(static_cast<int>(kMostSecondsPerCommand)) + ", got '" + args[0] + "'");
         }
-        RunFrames(FramesFor(*seconds));
+        // The tolerance keeps "seconds 1" at exactly 60 frames despite rounding.
+        RunFrames(static_cast<long long>(std::ceil(*seconds / kFrameSeconds - 1e-6)));
         reply["frame"] = engine::Time::FrameCount();
     });
     Register("state", 0, [](const Arguments&, nlohmann::ordered_json& reply) { reply["state"] = BuildStateReport(); });
@@ -150,18 +151,6 @@ HeadlessSession::Outcome HeadlessSession::Execute(std::string_view line) {
     // Replacement keeps odd bytes from a script from turning into an exception while printing.
     outcome.reply = reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return outcome;
-}
-
-int HeadlessSession::RunScript(const std::optional<std::filesystem::path>& script, bool strict) {
-    if (!script) {
-        return Run(std::cin, std::cout, strict);
-    }
-    std::ifstream file(*script);
-    if (!file) {
-        std::cerr << "bridgehold: cannot read script " << script->string() << '\n';
-        return 2;
-    }
-    return Run(file, std::cout, strict);
 }
 
 int HeadlessSession::Run(std::istream& in, std::ostream& out, bool strict) {

@@ -1,12 +1,9 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 
-#include <cmath>
-#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <map>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -54,17 +51,9 @@ public:
     // outside leave the game as a phone's system would close it (see AppLife::Leave). Returns the
     // exit status: 128 + the signal's number after a stop signal.
     int Run(std::istream& in, std::ostream& out, bool strict);
-    // Runs the script file, or standard input without one; a file that cannot be read is
-    // reported on standard error with status 2.
-    int RunScript(const std::optional<std::filesystem::path>& script, bool strict);
 
     static bool IsSkipped(std::string_view line);
     void RunFrames(long long count);
-    // The frames that cover this much game time: a part of a frame is a whole one, and the
-    // tolerance keeps "1 second" at exactly 60 frames despite rounding.
-    static long long FramesFor(double seconds) {
-        return static_cast<long long>(std::ceil(seconds / kFrameSeconds - 1e-6));
-    }
 
 private:
     struct Command {

@@ -1,7 +1,6 @@
 #include "apps/bridgehold/Runtime.h"
 
 #include "engine/core/Time.h"
-#include "scenes/Scenes.h"
 
 namespace bridgehold {
 
@@ -11,12 +10,6 @@ Runtime::Runtime(engine::EngineConfig config, const BackendMaker& makeBackend)
           config.dataFolder, engine::ServiceSettings::Load(config.dataFolder / engine::Services::kSettingsFile))) {}
 
 Runtime::~Runtime() = default;
-
-void Runtime::StartGame() {
-    m_engine.MakeCurrent();
-    scenes::RegisterScenes();
-    scenes::StartGame();
-}
 
 void Runtime::Frame(float deltaSeconds) {
     m_engine.Frame(deltaSeconds);

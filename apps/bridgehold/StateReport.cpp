@@ -18,7 +18,9 @@
 #include "src/game/GameplayManager.h"
 #include "src/game/LoseScreenManagerUI.h"
 #include "src/grid/GridCell.h"
+#include "src/grid/GridUpgradeModeView.h"
 #include "src/interaction/InputManager.h"
+#include "src/repair/TowerRepairManager.h"
 #include "src/presentation/BlurBackgroundView.h"
 #include "src/presentation/BottomPanelView.h"
 #include "src/presentation/GlobalReferenceManager.h"
@@ -104,11 +106,25 @@ void ReportGrid(Json& state) {
         if (tower != nullptr) {
             onGrid.insert(tower);
         }
-        cells.push_back(Json{{"index", cell->Index()},
-                             {"level", std::max(cell->Level(), GridCell::LockedCode)},
-                             {"effectiveness", cell->Effectiveness()},
-                             {"tower", tower != nullptr ? DescribeTower(*tower) : Json()},
-                             {"screen", ScreenPoint(cell->GetTransform().Position())}});
+        const bool unlocked = cell->Level() >= 0;
+        // What a tap on the cell's label would cost now: its unlock, or its next upgrade with the
+        // selector's levels; null at the last level.
+        const Json price = cell->Index() < 0 ? Json()
+                           : !unlocked ? Json(cell->UnlockCost().Value())
+                           : cell->AtLastLevel() ? Json()
+                                                 : Json(cell->UpgradeCost().Value());
+        const TowerRepairManager* repairs = TowerRepairManager::Instance();
+        Json entry{{"index", cell->Index()},
+                   {"level", std::max(cell->Level(), GridCell::LockedCode)},
+                   {"effectiveness", cell->Effectiveness()},
+                   {"price", price},
+                   {"levelsPerUpgrade", cell->LevelsToUpgrade()},
+                   {"tower", tower != nullptr ? DescribeTower(*tower) : Json()},
+                   {"screen", ScreenPoint(cell->GetTransform().Position())}};
+        if (tower != nullptr && repairs != nullptr) {
+            entry["tower"]["repairPrice"] = repairs->RepairCost(*tower, 1).Value();
+        }
+        cells.push_back(std::move(entry));
     }
     state["cells"] = std::move(cells);
 
@@ -190,6 +206,9 @@ void ReportUi(Json& state) {
     if (const ProgresBarView* bar = references->ProgresBar()) {
         const engine::Text* text = bar->m_waveButtonText.Get();
         ui["progressBar"] = Json{{"fill", bar->FillAmount()}, {"text", text != nullptr ? text->GetText() : ""}};
+    }
+    if (const GridUpgradeModeView* grid = GridUpgradeModeView::Current()) {
+        ui["gridMultiplier"] = grid->MultiplyValue;
     }
     if (const BossProgresView* strip = references->BossProgresBar()) {
         ui["bossStrip"] = DescribeBossStrip(*strip);

@@ -2,8 +2,9 @@
 
 #include "apps/bridgehold/HeadlessSession.h"
 #include "src/camera/CameraManager.h"
-#include "src/camera/CameraSettings.h"
 #include "src/interaction/InputManager.h"
+#include "src/presentation/GlobalReferenceManager.h"
+#include "src/presentation/ToggleModeButtonView.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,27 +33,28 @@ CameraMode Named(const std::string& command, const std::array<const char*, 3>& n
     throw CommandError(command + ": expected " + names[0] + ", " + names[1] + " or " + names[2] + ", got '" + name + "'");
 }
 
-void SwitchMode(CameraManager& cameras, CameraMode mode) {
-    InputManager& input = *InputManager::Instance();
-    if (input.IsInRepairMode() && mode != CameraMode::RepairMode) {
-        input.DisableRepairMode();
+// Through the modes' own views, as their buttons do: the bars, labels and camera follow. The mode
+// being left closes first, so that it cannot bring back the bars the new mode sends away.
+void SwitchMode(CameraMode mode) {
+    const GlobalReferenceManager* references = GlobalReferenceManager::Instance();
+    IPanelView* grid = references != nullptr ? references->GridUpgradeMode() : nullptr;
+    IPanelView* repair = references != nullptr ? references->RepairMode() : nullptr;
+    auto* gridView = dynamic_cast<ToggleModeButtonView*>(grid);
+    auto* repairView = dynamic_cast<ToggleModeButtonView*>(repair);
+    if (gridView == nullptr || repairView == nullptr) {
+        throw CommandError("mode: the scene has no mode buttons");
+    }
+    if (mode != CameraMode::GridMode) {
+        gridView->Deactivate();
+    }
+    if (mode != CameraMode::RepairMode) {
+        repairView->Deactivate();
     }
     if (mode == CameraMode::GridMode) {
-        input.EnableUpgradeMode();
-    } else {
-        input.DisableUpgradeMode();
+        gridView->Activate();
+    } else if (mode == CameraMode::RepairMode) {
+        repairView->Activate();
     }
-    if (mode == CameraMode::RepairMode && !input.IsInRepairMode()) {
-        input.EnableRepairMode();
-    }
-    if (CameraSettings* settings = cameras.Settings()) {
-        if (mode == CameraMode::GridMode) {
-            settings->HideNotNecessary();
-        } else {
-            settings->ShowNotNecessary();
-        }
-    }
-    cameras.MoveTo(mode);
 }
 
 } // namespace
@@ -63,8 +65,8 @@ void RegisterViewCommands(HeadlessSession& session) {
         cameras.MoveTo(Named("camera", kViewpointNames, args[0]));
     });
     session.Register("mode", 1, [](const HeadlessSession::Arguments& args, nlohmann::ordered_json&) {
-        CameraManager& cameras = Cameras("mode");
-        SwitchMode(cameras, Named("mode", kModeNames, args[0]));
+        Cameras("mode");
+        SwitchMode(Named("mode", kModeNames, args[0]));
     });
 }
 

@@ -9,9 +9,12 @@
 #include "engine/render/gl/Letterbox.h"
 #include "engine/render/gl/PngFile.h"
 #include "scenes/EnemiesBuilder.h"
+#include "scenes/Scenes.h"
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <iostream>
 
 namespace bridgehold {
 
@@ -88,7 +91,8 @@ int RunWindowed(const CommandLine& options, const engine::EngineConfig& config) 
     settings.visible = !options.screenshot;
     WindowFrontEnd frontEnd(config, settings);
     engine::Log::Info("drawing with " + frontEnd.RendererName());
-    frontEnd.GetRuntime().StartGame();
+    scenes::RegisterScenes();
+    scenes::StartGame();
 
     if (options.screenshot) {
         frontEnd.Session().RunFrames(options.frames);
@@ -96,7 +100,12 @@ int RunWindowed(const CommandLine& options, const engine::EngineConfig& config) 
         return 0;
     }
     if (options.script) {
-        return frontEnd.Session().RunScript(options.script, options.strict);
+        std::ifstream script(*options.script);
+        if (!script) {
+            std::cerr << "bridgehold: cannot read script " << options.script->string() << '\n';
+            return 2;
+        }
+        return frontEnd.Session().Run(script, std::cout, options.strict);
     }
     frontEnd.RunUntilClosed();
     return StatusAfterStop();

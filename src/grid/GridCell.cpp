@@ -6,8 +6,12 @@
 #include "src/enemies/QuadrantGrid.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/grid/GridExceptions.h"
+#include "src/grid/GridLabelBaseView.h"
 #include "src/grid/GridManager.h"
+#include "src/grid/GridUpgradeManager.h"
+#include "src/grid/GridUpgradeModeView.h"
 #include "src/grid/GridUpgradeRepo.h"
+#include "src/repair/GridRepairLabelView.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerManager.h"
 #include "src/waves/WavesManager.h"
@@ -38,10 +42,51 @@ void GridCell::SetPlatform(engine::SceneObject& platform) {
     m_gridPlatform = platform.GetRef();
 }
 
+void GridCell::SetLabelPlace(engine::SceneObject& labelPlace) {
+    m_labelPlace = labelPlace.GetRef();
+}
+
+void GridCell::SetRepairLabel(GridRepairLabelView& label) {
+    m_repairLabelView = engine::RefTo(label);
+}
+
 void GridCell::Initialize(int index) {
     m_index = index;
     Cell().SetActive(false);
     m_upgradeLevel = LockedCode;
+    if (const GridUpgradeManager* manager = GridUpgradeManager::Instance()) {
+        SetLabel(manager->GridLockedLabelView());
+    }
+    if (GridLabelBaseView* label = Label()) {
+        label->MoveOut();
+    }
+    HideRepairLabel();
+}
+
+int GridCell::LastLevel() {
+    return GridUpgradeRepo::Instance().MaxEffectiveLevel();
+}
+
+void GridCell::SetLabel(const engine::ObjectTemplate& labelTemplate) {
+    engine::SceneObject* place = m_labelPlace.Get();
+    if (place == nullptr || !labelTemplate.build) {
+        return;
+    }
+    GridLabelBaseView* old = Label();
+    const bool shown = old != nullptr && old->IsShown();
+    if (old != nullptr) {
+        engine::Destroy(old->Object());
+    }
+    engine::SceneObject& object = engine::Instantiate(labelTemplate, place);
+    GridLabelBaseView* label = object.GetComponent<GridLabelBaseView>();
+    if (label == nullptr) {
+        throw GridException("The label template \"" + labelTemplate.name + "\" makes no grid label");
+    }
+    m_labelView = engine::RefTo(*label);
+    label->Initialize(*this);
+    if (!shown) {
+        label->MoveOut();
+    }
 }
 
 engine::SceneObject& GridCell::Cell() const {
@@ -88,8 +133,8 @@ bool GridCell::TryToBuy() {
 
 bool GridCell::TryToUpgrade() {
     ResourceManager& wallet = Wallet();
-    // Only an unlocked cell has a level to build on.
-    if (m_upgradeLevel < 0) {
+    // Only an unlocked cell has a level to build on, and none goes past the last level.
+    if (m_upgradeLevel < 0 || m_upgradeLevel + m_levelsToUpgrade > LastLevel()) {
         return false;
     }
     const Gold cost = UpgradeCost();
@@ -112,6 +157,9 @@ void GridCell::Unlock() {
     Cell().SetActive(true);
     Grid().AddCell(*this);
     UpdateUpgrades(true);
+    if (const GridUpgradeManager* manager = GridUpgradeManager::Instance()) {
+        SetLabel(manager->GridUpgradeLabelView());
+    }
 }
 
 void GridCell::Lock(bool destroyTower) {
@@ -124,7 +172,12 @@ void GridCell::Lock(bool destroyTower) {
         DestoryTower();
     }
     Grid().RemoveCell(*this);
-    Cell().SetActive(false);
+    if (const GridUpgradeManager* manager = GridUpgradeManager::Instance()) {
+        SetLabel(manager->GridLockedLabelView());
+    }
+    if (GridLabelBaseView* label = Label(); label == nullptr || !label->IsShown()) {
+        Cell().SetActive(false);
+    }
 }
 
 void GridCell::SetLevel(int level) {
@@ -191,8 +244,10 @@ void GridCell::UpdateUpgrades(bool /*withVisuals*/) {
 }
 
 void GridCell::UpdateGridsView() {
-    // x1, the upgrade selector's starting setting.
-    UpdateLevelsToUpgrade(1);
+    UpdateLevelsToUpgrade(GridUpgradeModeView::CurrentMultiplier());
+    if (GridLabelBaseView* label = Label()) {
+        label->UpdateView(true);
+    }
 }
 
 void GridCell::UpdateLevelsToUpgrade(int multiplier) {
@@ -228,10 +283,31 @@ void GridCell::UpdateLevelsToUpgrade(int multiplier) {
 
 void GridCell::ShowLabel() {
     Cell().SetActive(true);
+    if (GridLabelBaseView* label = Label()) {
+        label->MoveIn();
+    }
 }
 
 void GridCell::HideLabel() {
+    if (GridLabelBaseView* label = Label()) {
+        label->MoveOut();
+    }
     Cell().SetActive(m_upgradeLevel >= 0);
+}
+
+void GridCell::ShowRepairLabel() {
+    GridRepairLabelView* label = RepairLabel();
+    const bridgehold::Tower* tower = Tower();
+    if (label != nullptr && tower != nullptr) {
+        label->Activate();
+        label->UpdateHealthView(*tower);
+    }
+}
+
+void GridCell::HideRepairLabel() {
+    if (GridRepairLabelView* label = RepairLabel()) {
+        label->Deactivate();
+    }
 }
 
 void GridCell::DissolveAndLock() {

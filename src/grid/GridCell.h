@@ -14,6 +14,8 @@ class SceneObject;
 
 namespace bridgehold {
 
+class GridLabelBaseView;
+class GridRepairLabelView;
 class Tower;
 
 // One cell of the grid in front of the bridge. A locked cell waits to be bought; an unlocked one
@@ -31,6 +33,9 @@ public:
     void SetDissolveEffect(engine::ObjectTemplate effect) { m_dissolveEffect = std::move(effect); }
     // Lit while the carried tower could merge with the one standing here.
     void SetHighlight(engine::Ref<engine::HighlightAnimation> highlight) { m_highlightAnimation = std::move(highlight); }
+    // Where the cell's upgrade or locked label floats, and the cell's repair label.
+    void SetLabelPlace(engine::SceneObject& labelPlace);
+    void SetRepairLabel(GridRepairLabelView& label);
     // The start-up of the cell once it knows its index (its place among all the scene's cells,
     // and its row of the "Grid" table): hidden and locked.
     void Initialize(int index);
@@ -40,11 +45,16 @@ public:
     engine::SceneObject* Platform() const;
     bridgehold::Tower* Tower() const;
     engine::HighlightAnimation* Highlight() const { return m_highlightAnimation.Get(); }
+    GridLabelBaseView* Label() const { return m_labelView.Get(); }
+    GridRepairLabelView* RepairLabel() const { return m_repairLabelView.Get(); }
     float Effectiveness() const { return m_effectiveness; }
     bool Unlocked() const { return m_upgradeLevel != LockedCode; }
     int Level() const { return m_upgradeLevel; }
     int Index() const { return m_index; }
     int LevelsToUpgrade() const { return m_levelsToUpgrade; }
+    // Past the last level the effectiveness grows no more, so no upgrade goes beyond it.
+    static int LastLevel();
+    bool AtLastLevel() const { return Unlocked() && m_upgradeLevel >= LastLevel(); }
     bool IsEmpty() const;
     bool IsNotEmpty() const { return !IsEmpty(); }
 
@@ -71,14 +81,21 @@ public:
     void UpdateLevelsToUpgrade(int multiplier);
     void ShowLabel();
     void HideLabel();
+    void ShowRepairLabel();
+    void HideRepairLabel();
     void DissolveAndLock();
 
 private:
     void SetTower(engine::SceneObject& towerObject);
+    // Replaces the label by a new one from `labelTemplate`, shown as the old one was.
+    void SetLabel(const engine::ObjectTemplate& labelTemplate);
 
     engine::Ref<engine::HighlightAnimation> m_highlightAnimation;
     int m_index = -1;
     engine::Ref<engine::SceneObject> m_gridPlatform;
+    engine::Ref<engine::SceneObject> m_labelPlace;
+    engine::Ref<GridLabelBaseView> m_labelView;
+    engine::Ref<GridRepairLabelView> m_repairLabelView;
     engine::Ref<engine::SceneObject> m_object;
     engine::ObjectTemplate m_dissolveEffect;
     engine::Ref<bridgehold::Tower> m_tower;

@@ -239,6 +239,7 @@ void GridManager::OnTowerDestory(const Tower& tower, bool isOnGrid) {
     const std::vector<GridCell*> cells = GetListOfCells();
     const auto holder = std::find_if(cells.rbegin(), cells.rend(), [&tower](const GridCell* cell) { return cell->Tower() == &tower; });
     if (holder != cells.rend()) {
+        (*holder)->HideRepairLabel();
         (*holder)->PickUpObject();
         if (engine::HighlightAnimation* highlight = (*holder)->Highlight()) {
             highlight->Stop();

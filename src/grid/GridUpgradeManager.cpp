@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "src/grid/GridCell.h"
 #include "src/grid/GridExceptions.h"
+#include "src/grid/GridLabelBaseView.h"
 #include "src/grid/GridManager.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerManager.h"
@@ -41,6 +42,97 @@ void GridUpgradeManager::OnAwake() {
     }
 }
 
+engine::Task GridUpgradeManager::OnStart() {
+    StartTask(m_notificationListener.Initialize());
+    co_return;
+}
+
+void GridUpgradeManager::OnFinalize() {
+    m_notificationListener.Stop();
+}
+
+int GridUpgradeManager::GetIdOfGrid(const GridCell& cell) const {
+    for (int index = 0; index < static_cast<int>(m_totalCells.size()); ++index) {
+        if (m_totalCells[static_cast<std::size_t>(index)].Get() == &cell) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+GridCell* GridUpgradeManager::CellAt(int cellId) const {
+    if (cellId < 0 || cellId >= static_cast<int>(m_totalCells.size())) {
+        engine::Log::Error("GridUpgradeManager - there is no cell " + std::to_string(cellId));
+        return nullptr;
+    }
+    return m_totalCells[static_cast<std::size_t>(cellId)].Get();
+}
+
+void GridUpgradeManager::TryToUnlock(int cellId) {
+    if (GridCell* cell = CellAt(cellId)) {
+        cell->Unlock();
+    }
+}
+
+void GridUpgradeManager::TryToLock(int cellId) {
+    if (GridCell* cell = CellAt(cellId)) {
+        cell->Lock(true);
+    }
+}
+
+void GridUpgradeManager::ShowUpgradeLabels() {
+    for (GridCell* cell : GridCells()) {
+        cell->ShowLabel();
+    }
+}
+
+void GridUpgradeManager::HideUpgradeLabels() {
+    for (GridCell* cell : GridCells()) {
+        cell->HideLabel();
+    }
+}
+
+void GridUpgradeManager::ShowRepairLabels() {
+    for (GridCell* cell : GridCells()) {
+        cell->ShowRepairLabel();
+    }
+}
+
+void GridUpgradeManager::HideRepairLabels() {
+    for (GridCell* cell : GridCells()) {
+        cell->HideRepairLabel();
+    }
+}
+
+void GridUpgradeManager::SetAllLabelsInteraction(bool enabled) {
+    for (GridCell* cell : GridCells()) {
+        if (GridLabelBaseView* label = cell->Label()) {
+            label->SetInteractionEnabled(enabled);
+        }
+    }
+}
+
+void GridUpgradeManager::EnableOnlyOne(const GridCell& only) {
+    ShowUpgradeLabels();
+    SetAllLabelsInteraction(false);
+    if (GridLabelBaseView* label = only.Label()) {
+        label->SetInteractionEnabled(true);
+    }
+}
+
+void GridUpgradeManager::UpdateUpgrades(bool withVisuals) {
+    for (GridCell* cell : GridCells()) {
+        cell->UpdateUpgrades(withVisuals);
+    }
+    OnGridUpgrade.Invoke();
+}
+
+void GridUpgradeManager::UpdateGridsView() {
+    for (GridCell* cell : GridCells()) {
+        cell->UpdateGridsView();
+    }
+}
+
 std::vector<GridCell*> GridUpgradeManager::GridCells() const {
     std::vector<GridCell*> cells;
     for (const engine::Ref<GridCell>& cell : m_totalCells) {
@@ -67,12 +159,6 @@ std::vector<int> GridUpgradeManager::GetGridLevelsArray() const {
     return levels;
 }
 
-void GridUpgradeManager::UpdateUpgrades(bool withVisuals) {
-    for (GridCell* cell : GridCells()) {
-        cell->UpdateUpgrades(withVisuals);
-    }
-}
-
 std::vector<int> GridUpgradeManager::GetIdOfObjectsOnGridAsArray() const {
     std::vector<int> ids;
     for (const GridCell* cell : GridCells()) {
@@ -97,11 +183,15 @@ void GridUpgradeManager::LoadGridFromSaves(const std::optional<std::vector<int>>
         return;
     }
     const std::vector<GridCell*> cells = GridCells();
+    // Saved as level + 1, so 0 is a locked cell.
+    const int highest = GridCell::LastLevel() + 1;
     const bool tooLong = levels->size() > cells.size();
     const bool negative = std::any_of(levels->begin(), levels->end(), [](int level) { return level < 0; });
-    if (tooLong || negative) {
+    const bool tooHigh = std::any_of(levels->begin(), levels->end(), [highest](int level) { return level > highest; });
+    if (tooLong || negative || tooHigh) {
         engine::Log::Error("GridUpgradeManager - error of loading grid levels t:" + std::to_string(cells.size()) +
-                           "/l:" + std::to_string(levels->size()) + (negative ? " with a level below 0" : ""));
+                           "/l:" + std::to_string(levels->size()) + (negative ? " with a level below 0" : "") +
+                           (tooHigh ? " with a level past the last, " + std::to_string(highest) : ""));
         return;
     }
     for (std::size_t i = 0; i < levels->size(); ++i) {
@@ -121,8 +211,11 @@ void GridUpgradeManager::LoadTowersFromSaves(const std::optional<std::vector<int
                            "/o:" + std::to_string(objectsOnGrid->size()) + "/h:" + std::to_string(towersHealth->size()));
         return;
     }
-    if (std::none_of(cells.begin(), cells.end(), [](const GridCell* cell) { return cell->Unlocked(); })) {
-        throw GridException("Grid cells not initialize before towers save loaded");
+    const bool anyUnlocked = std::any_of(cells.begin(), cells.end(), [](const GridCell* cell) { return cell->Unlocked(); });
+    const bool anyTower = std::any_of(objectsOnGrid->begin(), objectsOnGrid->end(), [](int id) { return id != -1; });
+    // A grid without open cells has nowhere to put a tower; a save without towers needs none.
+    if (anyTower && !anyUnlocked) {
+        engine::Log::Error("Grid cells not initialize before towers save loaded");
     }
     if (TowerManager::NotInitialized() || GridManager::NotInitialized()) {
         throw GridException("Saved towers need a TowerManager and a GridManager to be restored");

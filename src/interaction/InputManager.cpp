@@ -7,7 +7,11 @@
 #include "src/camera/CameraManager.h"
 #include "src/drag/TowerDragAndDrop.h"
 #include "src/foundation/utilities/BlockAccessManager.h"
+#include "src/grid/GridUpgradeManager.h"
 #include "src/interaction/TargetableArea.h"
+#include "src/repair/RepairModeView.h"
+#include "src/repair/TowerRepairManager.h"
+#include "src/towers/Tower.h"
 
 namespace bridgehold {
 namespace {
@@ -28,6 +32,7 @@ engine::Task InputManager::OnStart() {
         engine::Input& input = engine::Input::Current();
         m_downSubscription = input.OnFingerDown().Subscribe([this](const engine::Finger& finger) { OnFingerDown(finger); });
         m_upSubscription = input.OnFingerUp().Subscribe([this](const engine::Finger& finger) { OnFingerUp(finger); });
+        m_tapSubscription = input.OnFingerTap().Subscribe([this](const engine::Finger& finger) { OnFingerTap(finger); });
     }
     co_await engine::NextFrame();
 }
@@ -67,6 +72,34 @@ void InputManager::OnFingerDown(const engine::Finger& finger) {
         // A second finger may start aiming while another one drags; it is then the one followed.
         Follow(finger, InputAction::ManualTargeting);
         ManualTargetingEnabled.Invoke();
+    }
+}
+
+void InputManager::OnFingerTap(const engine::Finger& finger) {
+    if (finger.startedOverUi) {
+        return;
+    }
+    const std::optional<engine::RaycastHit> hit = CastFinger(finger);
+    engine::SceneObject* object = hit ? hit->Object() : nullptr;
+    if (object == nullptr) {
+        return;
+    }
+    if (m_isRepairMode) {
+        Tower* tower = object->GetComponent<Tower>();
+        TowerRepairManager* repairs = TowerRepairManager::Instance();
+        if ((m_towerLayerMask >> object->Layer() & 1u) != 0 && tower != nullptr && repairs != nullptr &&
+            BlockAccessManager::Instance().CanRepairtowers()) {
+            repairs->RepairTower(*tower);
+        }
+    }
+    // Otherwise a tap on the drone collects it, once the drone is in the game.
+}
+
+void InputManager::Update() {
+    const RepairModeView* repairMode = RepairModeView::Current();
+    GridUpgradeManager* grid = GridUpgradeManager::Instance();
+    if (repairMode != nullptr && repairMode->isRepairModeActive && grid != nullptr) {
+        grid->ShowRepairLabels();
     }
 }
 

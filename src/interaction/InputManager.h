@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace engine {
+class Input;
 struct Finger;
-}
+} // namespace engine
 
 namespace bridgehold {
 
@@ -18,10 +20,13 @@ class TowerDragAndDrop;
 
 // Turns touches on the battlefield into game actions: a finger going down on a tower picks it up,
 // one going down on the targetable area starts manual aiming. It also holds the two interaction
-// modes, repair and grid upgrade, in which no finger picks a tower up or starts aiming.
+// modes, repair and grid upgrade, in which no finger picks a tower up or starts aiming; in repair
+// mode a tap on a tower repairs it.
 // A finger over the interface belongs to the interface and never reaches the battlefield.
 class InputManager : public SceneSingleton<InputManager> {
 public:
+    static constexpr std::string_view QteDroneTag = "Drone";
+
     // Raised with true when repair mode is switched on, with false when it is switched off.
     engine::Event<bool> RepairModeEnabled;
     // A finger started manual aiming.
@@ -47,6 +52,9 @@ protected:
 private:
     void OnFingerDown(const engine::Finger& finger);
     void OnFingerUp(const engine::Finger& finger);
+    void OnFingerTap(const engine::Finger& finger);
+    // The repair labels follow the towers' health while repair mode is on.
+    void Update() override;
     void Follow(const engine::Finger& finger, InputAction action);
 
     engine::Ref<TowerDragAndDrop> m_dragAndDrop;
@@ -58,6 +66,7 @@ private:
 
     engine::Subscription m_downSubscription;
     engine::Subscription m_upSubscription;
+    engine::Subscription m_tapSubscription;
 };
 
 } // namespace bridgehold

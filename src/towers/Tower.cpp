@@ -4,7 +4,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Tweens.h"
 #include "engine/ecs/World.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "src/analytics/AnalyticsEvent.h"
@@ -102,6 +101,12 @@ void Tower::SetCurrentHealthPercent(float percent) {
     SetCurrentHealth(TruncToInt(static_cast<float>(GetMaxHealth()) * percent));
 }
 
+void Tower::RefreshHealthView() {
+    if (TowerHealthView* healthView = m_towerHealthView.Get()) {
+        healthView->RefreshHealthView();
+    }
+}
+
 void Tower::SafeSetHealthPercent(float percent) { StartTask(SetHealthPercentWhenInitialized(percent)); }
 
 engine::Task Tower::SetHealthPercentWhenInitialized(float percent) {
@@ -189,12 +194,6 @@ void Tower::DestroyThis() {
         towerManager->DestroyTower(*this, false, true);
     } else {
         engine::Destroy(Object());
-    }
-}
-
-void Tower::SwitchOffColliders() {
-    for (engine::Collider* collider : Object().GetComponentsInChildren<engine::Collider>(true)) {
-        collider->SetEnabled(false);
     }
 }
 

@@ -68,6 +68,8 @@ public:
     void SetCurrentHealthPercent(float percent);
     // For a tower still being built: applies the percentage once IsInitialized.
     void SafeSetHealthPercent(float percent);
+    // The wrench over the tower shows its health now, not only from its next frame.
+    void RefreshHealthView();
 
     // New stats for the cell's effectiveness, keeping the health percentage; waits until
     // IsInitialized.
@@ -88,8 +90,6 @@ public:
     void ResetAttackTimer(bool isTimeStopped);
     void CheckHealthCondition();
     void DestroyThis();
-    // A tower on its way out (merging, sliding into the shredder) can no longer be touched.
-    void SwitchOffColliders();
 
 protected:
     void Start() override;

@@ -2,6 +2,7 @@
 #include "apps/bridgehold/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/render/NullRenderBackend.h"
+#include "scenes/Scenes.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -39,7 +40,8 @@ public:
         m_runtime = std::make_unique<Runtime>(engine::EngineConfig{m_folder, setup.seed},
                                               [] { return std::make_unique<engine::NullRenderBackend>(); });
         m_runtime->GetRenderer().SetDrawing(false);
-        m_runtime->StartGame();
+        scenes::RegisterScenes();
+        scenes::StartGame();
         m_session = std::make_unique<HeadlessSession>([this](float seconds) { m_runtime->Frame(seconds); });
     }
     ~Game() {

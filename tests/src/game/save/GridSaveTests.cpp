@@ -65,6 +65,8 @@ TEST_F(GridSaveTest, ArraysOfTheWrongLengthOrWithBadEntriesAreReportedAndIgnored
     const std::vector<Case> cases{
         {"levels too long", {{"GridLevels", Json(std::vector<int>(13, 1))}}, "error of loading grid levels"},
         {"negative level", {{"GridLevels", {1, -4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}}}, "below 0"},
+        // The shipped thresholds end at level 100, saved as 101.
+        {"level past the last", {{"GridLevels", {1, 102, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}}}, "past the last"},
         {"towers too short", {{"TowersOnGrid", {-1}}, {"TowersHealth", twelveHealths}}, "t:12/o:1/h:12"},
         {"health too long", {{"TowersOnGrid", twelveEmpty}, {"TowersHealth", Json(std::vector<float>(20, 0))}},
          "t:12/o:12/h:20"},
@@ -111,6 +113,32 @@ TEST_F(GridSaveTest, TowersThatCannotStandAreLeftOutAndTheRestRestored) {
     EXPECT_NEAR(Cell(1).Tower()->GetCurrentHealthPercent(), 0.5f, 0.01f);
     EXPECT_FLOAT_EQ(Cell(3).Tower()->GetCurrentHealthPercent(), 1.0f);
     EXPECT_NEAR(Cell(4).Tower()->GetCurrentHealthPercent(), 0.25f, 0.01f);
+}
+
+// A new grid has no open cell until the game is loaded: a save without towers must load there,
+// and one with towers must not stop the rest of the load.
+TEST_F(GridSaveTest, AGridWithoutOpenCellsLoadsASaveAndLeavesOutOnlyItsTowers) {
+    struct Case {
+        const char* name;
+        int tower;
+        bool reported;
+    };
+    const Case cases[] = {{"no tower", -1, false}, {"a tower", 14, true}};
+    for (const Case& c : cases) {
+        Log::Clear();
+        std::vector<int> ids(12, -1);
+        ids[0] = c.tower;
+        WriteSave({{"Gold", 7},
+                   {"GridLevels", std::vector<int>(12, 0)},
+                   {"TowersOnGrid", ids},
+                   {"TowersHealth", std::vector<float>(12, 1.0f)}});
+        SaveUtility::Instance().LoadData(true);
+        Frames(1);
+        EXPECT_EQ(Log::Contains(LogLevel::Error, "Grid cells not initialize before towers save loaded"), c.reported)
+            << c.name;
+        EXPECT_EQ(TowerIds(), std::vector<int>(12, -1)) << c.name;
+        EXPECT_EQ(m_wallet->Gold(), Gold(7)) << c.name;
+    }
 }
 
 TEST_F(GridSaveTest, ASaveWithoutTheGridIsReportedAndTheGridKept) {

@@ -1,0 +1,119 @@
+#include "scenes/GridLabelsBuilder.h"
+
+#include "assets/GeneratedArt.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/UiBuild.h"
+#include "src/camera/CameraFacingCanvas.h"
+#include "src/grid/GridCell.h"
+#include "src/grid/GridLockedLabelView.h"
+#include "src/grid/GridUpgradeLabelView.h"
+#include "src/repair/GridRepairLabelView.h"
+
+namespace bridgehold::scenes {
+namespace {
+
+constexpr glm::vec4 kWhite{1, 1, 1, 1};
+constexpr glm::vec4 kGold{1.0f, 0.84f, 0.25f, 1};
+constexpr glm::vec4 kLockedPanel{0.20f, 0.23f, 0.33f, 1};
+constexpr glm::vec4 kUpgradePanel{0.13f, 0.50f, 0.30f, 1};
+constexpr glm::vec4 kTrack{0.05f, 0.06f, 0.10f, 1};
+constexpr glm::vec4 kProgress{0.45f, 0.95f, 0.55f, 1};
+constexpr glm::vec4 kHealth{0.92f, 0.30f, 0.24f, 1};
+// Canvas units per world unit: a label of 160 × 100 units covers most of a 1.8-unit cell.
+constexpr float kUnitsPerWorld = 100;
+// Low over the platform, so a label reads as the cell's own; the repair label floats over the
+// tower standing there.
+constexpr glm::vec3 kLabelPlace{0, 0.4f, 0};
+constexpr glm::vec3 kRepairLabelPlace{0, 3.0f, 0};
+
+// A world-space canvas of `size` units, facing the camera.
+engine::SceneObject& WorldCanvas(engine::SceneObject& root, glm::vec2 size) {
+    root.GetTransform().SetLocalScale(glm::vec3(1 / kUnitsPerWorld));
+    root.AddComponent<engine::RectTransform>().SetSizeDelta(size);
+    auto& canvas = root.AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::CanvasRenderMode::WorldSpace);
+    canvas.SetSortingOrder(5);
+    root.AddComponent<CameraFacingCanvas>().m_canvas = engine::RefTo(canvas);
+    return root;
+}
+
+engine::Image& FilledBar(engine::SceneObject& parent, const std::string& name, glm::vec2 position, glm::vec2 size,
+                         glm::vec4 color) {
+    engine::SceneObject& track = MakeBox(name, parent, {0.5f, 0}, {0.5f, 0}, position, size);
+    AddImage(track, assets::ArtNames::kHealthBar, kTrack);
+    auto& fill = AddImage(MakeFill("Fill", track), assets::ArtNames::kHealthBar, color);
+    fill.SetType(engine::ImageType::Filled);
+    fill.SetFillMethod(engine::FillMethod::Horizontal);
+    fill.SetFillOrigin(engine::FillOrigin::Left);
+    fill.SetFillAmount(0);
+    return fill;
+}
+
+// The tappable panel of a label, named after its cell once the cell is known.
+template <class View> View& LabelPanel(engine::SceneObject& root, glm::vec4 color) {
+    WorldCanvas(root, {160, 110});
+    engine::SceneObject& panel = MakeFill("GridLabel", root);
+    auto& view = root.AddComponent<View>();
+    view.m_button = engine::RefTo(AddImage(panel, assets::ArtNames::kButton, color));
+    view.m_clickButton = engine::RefTo(panel.AddComponent<engine::Button>());
+    return view;
+}
+
+engine::Text& LabelText(engine::SceneObject& panel, const std::string& name, glm::vec2 position, int size,
+                        glm::vec4 color) {
+    return AddText(MakeBox(name, panel, {0.5f, 0.5f}, {0.5f, 0.5f}, position, {150, 44}), "", size, color);
+}
+
+} // namespace
+
+engine::ObjectTemplate GridLockedLabelTemplate() {
+    return {"GridLockedLabel", [](engine::SceneObject& root) {
+                auto& view = LabelPanel<GridLockedLabelView>(root, kLockedPanel);
+                engine::SceneObject& panel = view.m_button.Get()->Object();
+                view.m_cost = engine::RefTo(LabelText(panel, "Cost", {0, 22}, 40, kGold));
+                view.m_baseEffectiveness = engine::RefTo(LabelText(panel, "Effectiveness", {0, -26}, 32, kWhite));
+            }};
+}
+
+engine::ObjectTemplate GridUpgradeLabelTemplate() {
+    return {"GridUpgradeLabel", [](engine::SceneObject& root) {
+                auto& view = LabelPanel<GridUpgradeLabelView>(root, kUpgradePanel);
+                engine::SceneObject& panel = view.m_button.Get()->Object();
+                view.m_cost = engine::RefTo(LabelText(panel, "Cost", {0, 28}, 38, kGold));
+                auto& effectiveness =
+                    AddText(MakeBox("Effectiveness", panel, {0, 0.5f}, {0, 0.5f}, {10, -10}, {90, 40}), "", 30, kWhite);
+                effectiveness.SetAlignment(engine::TextAlignment::MiddleLeft);
+                view.m_effectiveness = engine::RefTo(effectiveness);
+                auto& level = AddText(MakeBox("Level", panel, {1, 0.5f}, {1, 0.5f}, {-10, -10}, {56, 40}), "", 30, kGold);
+                level.SetAlignment(engine::TextAlignment::MiddleRight);
+                view.m_level = engine::RefTo(level);
+                view.m_progres = engine::RefTo(FilledBar(panel, "Progress", {0, 10}, {136, 14}, kProgress));
+            }};
+}
+
+void AddCellLabels(GridCell& cell) {
+    engine::SceneObject& place = engine::CreateObject("LabelPlace", &cell.Object());
+    place.GetTransform().SetLocalPosition(kLabelPlace);
+    cell.SetLabelPlace(place);
+
+    engine::SceneObject& repairRoot = engine::CreateObject("RepairLabel", &cell.Object());
+    repairRoot.GetTransform().SetLocalPosition(kRepairLabelPlace);
+    WorldCanvas(repairRoot, {150, 64});
+    auto& repair = repairRoot.AddComponent<GridRepairLabelView>();
+    engine::SceneObject& label = MakeFill("Label", repairRoot);
+    AddImage(label, assets::ArtNames::kButton, kLockedPanel);
+    repair.m_label = label.GetRef();
+    repair.m_healthBar = engine::RefTo(FilledBar(label, "Health", {0, 6}, {130, 14}, kHealth));
+    AddImage(MakeBox("GoldIcon", label, {0.5f, 1}, {0.5f, 1}, {-40, -6}, {30, 30}), assets::ArtNames::kGoldIcon, kWhite);
+    auto& price = AddText(MakeBox("Price", label, {0.5f, 1}, {0, 1}, {-20, -4}, {90, 36}), "", 30, kGold);
+    price.SetAlignment(engine::TextAlignment::MiddleLeft);
+    repair.m_price = engine::RefTo(price);
+    cell.SetRepairLabel(repair);
+}
+
+} // namespace bridgehold::scenes

@@ -1,0 +1,107 @@
+#include "scenes/ModeButtonsBuilder.h"
+
+#include "assets/GeneratedArt.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "scenes/UiBuild.h"
+#include "src/grid/GridUpgradeModeView.h"
+#include "src/presentation/BottomPanelView.h"
+#include "src/presentation/BounceNotification.h"
+#include "src/presentation/GlobalReferenceManager.h"
+#include "src/repair/RepairModeView.h"
+
+#include <string>
+
+namespace bridgehold::scenes {
+namespace {
+
+constexpr glm::vec4 kWhite{1, 1, 1, 1};
+constexpr glm::vec4 kSelectorPanel{0.08f, 0.10f, 0.16f, 0.92f};
+constexpr glm::vec4 kToggleOff{0.30f, 0.33f, 0.42f, 1};
+constexpr glm::vec4 kToggleOn{0.95f, 0.55f, 0.15f, 1};
+constexpr glm::vec4 kHintColor{1, 1, 1, 0.9f};
+// The mode buttons are white, red while their mode is on.
+constexpr glm::vec4 kModeTextColor{0.10f, 0.12f, 0.20f, 1};
+constexpr float kButtonX = 390;
+constexpr glm::vec2 kButtonSize{220, 180};
+constexpr const char* kMultiplierNames[] = {"x1", "x10", "x100", "MAX"};
+
+engine::RectTransform& ModeButton(ToggleModeButtonView& view, engine::SceneObject& canvas, const std::string& name,
+                                  float x, const std::string& text, const std::string& sprite) {
+    engine::SceneObject& box =
+        MakeBox(name, canvas, {0.5f, 0}, {0.5f, 0.5f}, {x, BottomPanelView::ButtonShownY}, kButtonSize);
+    view.m_button = engine::RefTo(box.AddComponent<engine::Button>());
+    // Behind the face, the same size: it shows only when a marker pulses it out round the edge.
+    AddImage(MakeFill("Glow", box), sprite, kWhite).SetRaycastTarget(false);
+    auto& face = AddImage(MakeFill("Face", box), sprite, kWhite);
+    face.SetRaycastTarget(false);
+    view.m_buttonImage = engine::RefTo(face);
+    view.m_buttonText = engine::RefTo(AddText(MakeFill("Label", box), text, 44, kModeTextColor));
+    view.m_normalSprite = sprite;
+    view.m_exitSprite = sprite;
+    return *box.GetComponent<engine::RectTransform>();
+}
+
+// x1, x10, x100 and max in one row; x1 is on at the start, as the mode's value is.
+engine::RectTransform& Selector(GridUpgradeModeView& view, engine::SceneObject& canvas) {
+    engine::SceneObject& panel = MakeBox("GridMultiplierSelector", canvas, {0.5f, 0}, {0.5f, 0.5f},
+                                         {0, GridUpgradeModeView::SelectorHiddenY}, {520, 130});
+    AddImage(panel, assets::ArtNames::kToastPanel, kSelectorPanel);
+    auto& group = panel.AddComponent<engine::ToggleGroup>();
+    for (int j = 0; j < 4; ++j) {
+        engine::SceneObject& box = MakeBox(std::string("GridMultiplier/") + kMultiplierNames[j], panel, {0, 0.5f},
+                                           {0, 0.5f}, {16 + 126.0f * static_cast<float>(j), 0}, {110, 96});
+        auto& background = AddImage(box, assets::ArtNames::kButton, kToggleOff);
+        auto& toggle = box.AddComponent<engine::Toggle>();
+        AddText(MakeFill("Label", box), kMultiplierNames[j], 38, kWhite);
+        toggle.SetIsOnWithoutNotify(j == 0);
+        toggle.SetGroup(&group);
+        background.SetColor(j == 0 ? kToggleOn : kToggleOff);
+        toggle.Keep(toggle.OnValueChanged().Subscribe([image = engine::RefTo(background)](bool on) {
+            if (engine::Image* shown = image.Get()) {
+                shown->SetColor(on ? kToggleOn : kToggleOff);
+            }
+        }));
+        view.m_toggles.push_back(engine::RefTo(toggle));
+    }
+    panel.SetActive(false);
+    return *panel.GetComponent<engine::RectTransform>();
+}
+
+} // namespace
+
+void BuildModeButtons(engine::SceneObject& bottomCanvas, BottomPanelView& bottom, GlobalReferenceManager& references) {
+    auto& grid = bottomCanvas.AddComponent<GridUpgradeModeView>();
+    auto& repair = bottomCanvas.AddComponent<RepairModeView>();
+    engine::RectTransform& gridButton =
+        ModeButton(grid, bottomCanvas, "GridUpgradeModeButton", -kButtonX, GridUpgradeModeView::UpgradeText,
+                   assets::ArtNames::kButton);
+    engine::RectTransform& repairButton = ModeButton(repair, bottomCanvas, "RepairModeButton", kButtonX,
+                                                     RepairModeView::RepairText, assets::ArtNames::kButton);
+    grid.m_otherModeButton = engine::RefTo(repairButton);
+    repair.m_otherModeButton = engine::RefTo(gridButton);
+
+    // A glow pulses round the button when a cell has become affordable.
+    auto& notification = gridButton.Object().AddComponent<BounceNotification>();
+    notification.m_markerImage =
+        engine::RefTo(*gridButton.Object().FindChild("Glow")->GetComponent<engine::Image>());
+    grid.m_notification = engine::RefTo(notification);
+
+    grid.m_togglePanel = engine::RefTo(Selector(grid, bottomCanvas));
+    engine::SceneObject& hint = MakeBox("GridUpgradeHint", bottomCanvas, {0.5f, 1}, {0.5f, 1}, {0, -150}, {1000, 90});
+    AddText(hint, "TAP A CELL TO UNLOCK OR UPGRADE IT", 44, kHintColor);
+    hint.SetActive(false);
+    grid.m_blendOverlay = hint.GetRef();
+
+    bottom.m_gridUpgradeButton = engine::RefTo(gridButton);
+    bottom.m_repairButton = engine::RefTo(repairButton);
+    references.m_gridUpgradeMode = engine::RefTo(grid);
+    references.m_repairMode = engine::RefTo(repair);
+}
+
+} // namespace bridgehold::scenes

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/Task.h"
+#include "src/presentation/ToggleModeButtonView.h"
+
+namespace bridgehold {
+
+// The repair mode: the camera turns to the grid's towers, each damaged one shows its health and
+// the price of a full repair, and a tap on a tower repairs it as far as the gold goes.
+class RepairModeView : public ToggleModeButtonView {
+public:
+    static constexpr const char* RepairText = "REPAIR";
+
+    bool isRepairModeActive = false;
+
+    static RepairModeView* Current();
+
+protected:
+    void Start() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+private:
+    engine::Task BindWhenReady();
+};
+
+} // namespace bridgehold
