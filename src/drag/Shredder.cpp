@@ -98,7 +98,6 @@ engine::Task Shredder::ShredAnimation(engine::Ref<Tower> tower, bool isFromCrate
     }
     Tower* shredded = tower.Get();
     if (shredded == nullptr || shredded->IsDestroyed()) {
-        engine::Log::Warning("Tower destroyed during shredder");
         Analytics::CreateEvent("Tower destroyed during shredder", 0).Send();
         co_return;
     }
