@@ -116,7 +116,7 @@ StatisticView& BuildStatisticView() {
                                                            &view.m_secondAttributeText};
     for (std::size_t panel = 0; panel < widths.size(); ++panel) {
         engine::SceneObject& box = MakeBox("StatsPanel" + std::to_string(panel), canvas, {1, 1}, {0.5f, 0.5f},
-                                           {StatisticView::HiddenX, -400 - 100 * static_cast<float>(panel)}, {widths[panel], 84});
+                                           {StatisticView::HiddenX, -560 - 100 * static_cast<float>(panel)}, {widths[panel], 84});
         AddImage(box, assets::ArtNames::kButton, PanelColor).SetRaycastTarget(false);
         *texts[panel] = engine::RefTo(AddText(MakeFill("Text", box), "", 48, TextColor));
         if (panel == 1) {
