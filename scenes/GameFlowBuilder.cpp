@@ -13,6 +13,8 @@
 #include "src/game/GameplayManager.h"
 #include "src/game/LoseScreenManagerUI.h"
 #include "src/game/LoseScreenView.h"
+#include "src/game/SavingOffView.h"
+#include "src/game/save/SaveUtility.h"
 #include "src/grid/GridUpgradeManager.h"
 #include "src/presentation/GlobalReferenceManager.h"
 
@@ -22,6 +24,19 @@ namespace {
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 constexpr glm::vec4 kLoseHeadlineColor{1, 0.3f, 0.25f, 1};
 constexpr glm::vec4 kOverlayColor{0.05f, 0.06f, 0.10f, 1};
+constexpr glm::vec4 kWarningColor{0.75f, 0.12f, 0.10f, 0.92f};
+
+// Over the HUD, under the top bar, where the player looks first; hidden unless saving is off.
+void BuildSavingOffWarning() {
+    engine::SceneObject& canvas = MakeCanvas("SavingOffCanvas", 60);
+    auto& view = canvas.AddComponent<SavingOffView>();
+    engine::SceneObject& warning = MakeBox("SavingOffWarning", canvas, {0.5f, 1}, {0.5f, 1}, {0, -250}, {1040, 150});
+    AddImage(warning, assets::ArtNames::kButton, kWarningColor);
+    AddText(MakeBox("Label", warning, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {960, 130}), SaveUtility::SavingOffMessage, 36,
+            kWhite);
+    warning.SetActive(false);
+    view.m_warning = warning.GetRef();
+}
 
 } // namespace
 
@@ -57,6 +72,7 @@ void BuildGameFlowScreens() {
 
     StagedManager<GlobalReferenceManager>("GlobalReferenceManager").m_loseScreen = engine::RefTo(manager);
     auto& gameplay = StagedManager<GameplayManager>("GameplayManager");
+    BuildSavingOffWarning();
 
     engine::SceneObject& overlayCanvas = MakeCanvas("LoadingOverlayCanvas", 90);
     auto& loading = overlayCanvas.AddComponent<LoadingManager>();

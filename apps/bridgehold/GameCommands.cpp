@@ -2,12 +2,12 @@
 
 #include "apps/bridgehold/HeadlessSession.h"
 #include "apps/bridgehold/Numbers.h"
+#include "apps/bridgehold/TimeCommands.h"
 #include "engine/core/Time.h"
 #include "src/game/GameplayManager.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <string>
 
 namespace bridgehold {
@@ -22,14 +22,13 @@ void RegisterGameCommands(HeadlessSession& session) {
         "until-loaded", 0, 1,
         [&session](const HeadlessSession::Arguments& args, nlohmann::ordered_json& reply) {
             const std::string secondsText = args.empty() ? kDefaultLoadSeconds : args[0];
-            const auto seconds = ParseReal(secondsText, 0, HeadlessSession::kMostSecondsPerCommand);
+            const auto seconds = ParseReal(secondsText, 0, kMostSecondsPerCommand);
             if (!seconds) {
                 throw CommandError("until-loaded: expected a number of seconds from 0 to " +
-                                   std::to_string(static_cast<int>(HeadlessSession::kMostSecondsPerCommand)) +
+                                   std::to_string(static_cast<int>(kMostSecondsPerCommand)) +
                                    ", got '" + secondsText + "'");
             }
-            const auto mostFrames =
-                static_cast<long long>(std::ceil(*seconds / HeadlessSession::kFrameSeconds - 1e-6));
+            const long long mostFrames = FramesFor(*seconds);
             for (long long frame = 0; !GameplayManager::HasLoadedGame(); ++frame) {
                 if (frame == mostFrames) {
                     throw CommandError("until-loaded: the game was not loaded within " + secondsText +

@@ -17,6 +17,7 @@
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/game/GameplayManager.h"
 #include "src/game/LoseScreenManagerUI.h"
+#include "src/game/save/SaveUtility.h"
 #include "src/grid/GridCell.h"
 #include "src/grid/GridUpgradeModeView.h"
 #include "src/interaction/InputManager.h"
@@ -276,6 +277,10 @@ Json BuildStateReport() {
     }
     if (CombatWorld::FindWorld() != nullptr) {
         state["enemies"] = LivingEnemies();
+    }
+    // False while the game plays without saving, as the warning on screen says.
+    if (SaveUtility::IsInitialized()) {
+        state["saving"] = !SaveUtility::Instance().SavingOff();
     }
     if (TowerManager::Initialized()) {
         ReportGrid(state);

@@ -2,6 +2,7 @@
 
 #include "apps/bridgehold/AppLife.h"
 #include "apps/bridgehold/StopSignals.h"
+#include "apps/bridgehold/ScreenshotFile.h"
 
 #include "assets/GeneratedArt.h"
 #include "engine/core/Log.h"
@@ -49,6 +50,9 @@ WindowFrontEnd::~WindowFrontEnd() = default;
 std::string WindowFrontEnd::RendererName() const { return m_backend->RendererName(); }
 
 void WindowFrontEnd::WriteScreenshot(const std::filesystem::path& file) const {
+    if (const auto problem = ScreenshotFileProblem(file)) {
+        throw CommandError("screenshot: " + *problem);
+    }
     const engine::Bitmap frame = m_backend->ReadFrame();
     if (frame.IsEmpty()) {
         throw CommandError("screenshot: no frame has been drawn yet; run 'frames 1' first");
@@ -95,6 +99,10 @@ int RunWindowed(const CommandLine& options, const engine::EngineConfig& config) 
     scenes::StartGame();
 
     if (options.screenshot) {
+        // Refused before the frames run, not after.
+        if (const auto problem = ScreenshotFileProblem(*options.screenshot)) {
+            throw CommandError("--screenshot: " + *problem);
+        }
         frontEnd.Session().RunFrames(options.frames);
         frontEnd.WriteScreenshot(*options.screenshot);
         return 0;

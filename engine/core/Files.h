@@ -13,11 +13,17 @@ public:
 };
 
 // Writes the whole file or nothing: the text goes to a temporary file beside the target, is
-// flushed to disk and then renamed over it, so a crash mid-write leaves the old file intact.
+// flushed to disk and then renamed over it, and the folder is flushed too, so that neither a
+// crash mid-write nor a power cut after the rename leaves anything but the old file or the new.
 // Creates missing parent folders. Throws FileError when the write cannot be completed.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
-// The whole file, or nothing when it does not exist or cannot be read.
+// Copies `from` to `to` the way WriteFileAtomically writes, streaming, so a file of any size
+// costs no more memory than a buffer. Throws FileError when `from` cannot be read to its end or
+// the copy cannot be completed; `to` then is as it was.
+void CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The whole file, or nothing when it does not exist or cannot be read (a folder, say).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Appends one line (a newline is added), creating the file and its folder if needed.

@@ -13,6 +13,7 @@
 #include "src/waves/WavePrizeView.h"
 #include "src/waves/WaveExceptions.h"
 
+#include <algorithm>
 #include <string>
 
 namespace bridgehold {
@@ -59,8 +60,8 @@ void WavesManager::ThrowIfCannotRun() const {
 }
 
 void WavesManager::SetWaveNumber(int value) {
-    m_currentWaveNumber = value;
-    LoadWaveData(value);
+    m_currentWaveNumber = std::clamp(value, 0, MostWaveNumber);
+    LoadWaveData(m_currentWaveNumber);
 }
 
 void WavesManager::ResetWaves() {
@@ -151,7 +152,7 @@ void WavesManager::EndOfVictoriedWave() {
             prize->Display(*m_currentWave);
         }
     }
-    m_currentWaveNumber += 1;
+    m_currentWaveNumber = std::min(m_currentWaveNumber + 1, MostWaveNumber);
     LoadWaveData(m_currentWaveNumber);
 }
 

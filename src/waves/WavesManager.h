@@ -20,6 +20,9 @@ namespace bridgehold {
 class WavesManager : public SceneSingleton<WavesManager> {
 public:
     static constexpr std::string_view TableName = "Waves";
+    // The wave counter stops here rather than overflow: at half a minute a wave at the least,
+    // that is more than a year of play without a pause.
+    static constexpr int MostWaveNumber = 1000000;
 
     // A frame after a wave has ended, once its statistics are back at zero.
     engine::Event<> OnWaveEnd;
@@ -43,7 +46,7 @@ public:
     void StartNext();
     // The tutorial's own wave; the wave number and the current wave stay as they are.
     void TutorialStartWave();
-    // Applying a saved game.
+    // Applying a saved game; a number outside 0 to MostWaveNumber is taken as the nearer end.
     void SetWaveNumber(int value);
     // Back to wave 1, for the prestige.
     void ResetWaves();

@@ -10,6 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace bridgehold {
 namespace {
@@ -45,6 +48,9 @@ TEST_F(HeadlessSessionTest, BadCommandsAnswerAnErrorNamingTheProblem) {
         {"screenshot shot.png", "window build"},
         {"until-loaded 1 2", "expected 0 to 1 argument(s), got 2"},
         {"until-loaded -1", "got '-1'"},
+        {"frames 216001", "from 0 to 216000"},
+        {"seconds 3600.5", "from 0 to 3600"},
+        {"clock -3", "got '-3'"},
     };
     for (const auto& c : cases) {
         const auto reply = Reply(c.line);
@@ -90,6 +96,40 @@ TEST_F(HeadlessSessionTest, StrictRunsStopAtTheFirstFailure) {
     EXPECT_EQ(m_session.Run(lenient, lenientOutput, false), 0);
     EXPECT_EQ(engine::Time::FrameCount(), 3u) << "quit runs the frame that leaves the game, and nothing after it";
     EXPECT_TRUE(engine::Application::IsPaused()) << "the game was left as a phone closes an app";
+}
+
+// Whatever a script sends, each line that is not blank or a comment gets one reply, one line of
+// JSON, and a reply quoting a bad command stays short.
+TEST_F(HeadlessSessionTest, AnyBytesGetExactlyOneReplyLineEach) {
+    const std::string megabyte(1 << 20, 'x');
+    std::string binary;
+    for (int i = 0; i < 256; ++i) {
+        binary += i == '\n' ? ' ' : static_cast<char>(i);
+    }
+    const std::vector<std::string> lines{megabyte, "frames " + megabyte, binary, std::string("fr\0ames 1", 9),
+                                         "frames 1\r", "\xff\xfe state", "# a comment", "", "state"};
+    std::string script;
+    for (const std::string& line : lines) {
+        script += line + "\n";
+    }
+    std::istringstream input(script + "frames 2");
+    std::ostringstream output;
+    EXPECT_EQ(m_session.Run(input, output, false), 0);
+
+    std::vector<nlohmann::json> replies;
+    std::istringstream printed(output.str());
+    for (std::string line; std::getline(printed, line);) {
+        EXPECT_LT(line.size(), 1000u);
+        replies.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_EQ(replies.size(), 8u) << output.str().substr(0, 2000);
+    for (const std::size_t bad : {0, 1, 2, 3, 5}) {
+        EXPECT_EQ(replies[bad]["ok"], false) << bad;
+    }
+    EXPECT_NE(replies[0]["error"].get<std::string>().find("longer than"), std::string::npos);
+    EXPECT_EQ(replies[4]["frame"], 1) << "a line may end in CR LF";
+    EXPECT_EQ(replies[6]["ok"], true);
+    EXPECT_EQ(replies[7]["frame"], 3) << "the last line needs no line end";
 }
 
 TEST(CommandLineTest, OptionsAndTheirErrors) {

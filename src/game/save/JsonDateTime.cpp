@@ -1,5 +1,7 @@
 #include "src/game/save/JsonDateTime.h"
 
+#include "src/game/save/JsonNesting.h"
+
 #include <nlohmann/json.hpp>
 
 #include <limits>
@@ -21,6 +23,10 @@ JsonDateTime JsonDateTime::FromDateTime(DateTime moment) {
 }
 
 std::optional<JsonDateTime> JsonDateTime::FromJsonText(std::string_view text) {
+    // The moment's object has one level; deeper text is refused before the parser sees it.
+    if (NestsDeeperThan(text, 1)) {
+        return std::nullopt;
+    }
     const nlohmann::json object = nlohmann::json::parse(text, nullptr, false);
     if (!object.is_object() || !object.contains("Value") || !object["Value"].is_number_integer()) {
         return std::nullopt;

@@ -14,6 +14,10 @@
 #include "src/shop/UnlockableManager.h"
 #include "src/waves/WavesManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace bridgehold {
 
 SaveData::SaveData() : globalUpgrades(GlobalUpgrades::Instance()) {}
@@ -30,7 +34,8 @@ void SaveData::GetData() {
     Version = CurrentVersion;
     if (const ResourceManager* wallet = ResourceManager::Instance()) {
         Gold = wallet->Gold().Value();
-        Premium = static_cast<int>(wallet->Premium());
+        // The file holds premium as a signed 32-bit number; a balance past it is kept at its top.
+        Premium = static_cast<int>(std::min<std::uint32_t>(wallet->Premium().Value(), std::numeric_limits<int>::max()));
     }
     if (const OnlineIncomeManager* income = OnlineIncomeManager::Instance()) {
         GoldPerSecond = income->GoldPerSecond().Value();

@@ -20,7 +20,9 @@ class SaveData {
 public:
     static constexpr const char* CurrentVersion = "1.0.0";
 
+    // An empty save whose multipliers are the live ones.
     SaveData();
+    explicit SaveData(const GlobalUpgrades& liveUpgrades) : globalUpgrades(liveUpgrades) {}
 
     std::string Version;
     double Gold = 0;

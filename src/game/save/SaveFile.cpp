@@ -1,113 +1,98 @@
 #include "src/game/save/SaveFile.h"
 
-#include "engine/core/Log.h"
 #include "src/foundation/content/records/InvariantNumber.h"
+#include "src/game/save/JsonDateTime.h"
+#include "src/game/save/JsonNesting.h"
 #include "src/game/save/SaveData.h"
 #include "src/game/save/SaveExceptions.h"
+#include "src/game/save/SaveMembers.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <set>
+#include <type_traits>
 #include <utility>
 
 namespace bridgehold::SaveFile {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using namespace SaveRules;
 
-struct Anything {
-    template <class T>
-    bool operator()(const T& /*value*/) const {
-        return true;
-    }
-};
+// ---- What a rule allows of a value: the value itself, the nearest one it allows, or nothing.
 
-// Balances and counts that a game can never bring below zero.
-struct NonNegative {
-    template <class T>
-    bool operator()(const T& value) const {
-        return value >= 0;
-    }
-};
-
-// The file format, listed once: the writer and the reader both walk it. A visitor offers
-// Member(name, field, validity) and Group(name, body) for a nested object.
-template <class Data, class Visitor>
-void VisitDrawData(Data& data, Visitor& visitor) {
-    visitor.Member("Value", data.Value);
-    visitor.Member("BaseChance", data.BaseChance);
-    visitor.Member("CurrentChance", data.CurrentChance);
-    visitor.Member("ChanceIncrease", data.ChanceIncrease);
-    visitor.Member("UnlockAfter", data.UnlockAfter);
+template <class T>
+std::optional<T> Allowed(const T& value, AnyValue) {
+    return value;
 }
 
-template <class Upgrades, class Visitor>
-void VisitUpgrades(Upgrades& upgrades, Visitor& visitor) {
-    visitor.Group("Turret", [&](auto& group) {
-        group.Member("DamageMultiplier", upgrades.Turret.DamageMultiplier);
-        group.Member("HealthMultiplier", upgrades.Turret.HealthMultiplier);
-        group.Member("AttackSpeedMultiplier", upgrades.Turret.AttackSpeedMultiplier);
-        group.Member("RangeMultiplier", upgrades.Turret.RangeMultiplier);
-    });
-    visitor.Group("Wall", [&](auto& group) { group.Member("HealthMultiplier", upgrades.Wall.HealthMultiplier); });
-    visitor.Group("Mortar", [&](auto& group) {
-        group.Member("DamageMultiplier", upgrades.Mortar.DamageMultiplier);
-        group.Member("HealthMultiplier", upgrades.Mortar.HealthMultiplier);
-        group.Member("RangeMultiplier", upgrades.Mortar.RangeMultiplier);
-        group.Member("AttackRadiusMultiplier", upgrades.Mortar.AttackRadiusMultiplier);
-        group.Member("AttackSpeedMultiplier", upgrades.Mortar.AttackSpeedMultiplier);
-    });
-    visitor.Group("Tesla", [&](auto& group) {
-        group.Member("DamageMultiplier", upgrades.Tesla.DamageMultiplier);
-        group.Member("HealthMultiplier", upgrades.Tesla.HealthMultiplier);
-        group.Member("AttackSpeedMultiplier", upgrades.Tesla.AttackSpeedMultiplier);
-        group.Member("RangeMultiplier", upgrades.Tesla.RangeMultiplier);
-        group.Member("AffectEnemiesAddition", upgrades.Tesla.AffectEnemiesAddition);
-    });
-    visitor.Member("OfflineIncomeMultiplier", upgrades.OfflineIncomeMultiplier);
-    visitor.Member("OnlineIncomeMultiplier", upgrades.OnlineIncomeMultiplier);
-    visitor.Group("Grid", [&](auto& group) {
-        group.Member("UnlockCostMultiplier", upgrades.Grid.UnlockCostMultiplier);
-        group.Member("UpgradeCostMultiplier", upgrades.Grid.UpgradeCostMultiplier);
-        group.Member("EffectivenessMultiplier", upgrades.Grid.EffectivenessMultiplier);
-        group.Member("EffectivenessAddition", upgrades.Grid.EffectivenessAddition);
-    });
-    visitor.Group("Drop", [&](auto& group) {
-        group.Member("DropTimerMultiplier", upgrades.Drop.DropTimerMultiplier);
-        group.Member("DropTierChance", upgrades.Drop.DropTierChance);
-    });
+template <class T>
+std::optional<T> Allowed(T value, const Within<T>& range) {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (std::isnan(value)) {
+            return range.Min;
+        }
+    }
+    return std::clamp(value, range.Min, range.Max);
 }
 
-// The arrays are checked by the managers that take them, which know what their entries mean.
-template <class Data, class Visitor>
-void VisitMembers(Data& data, Visitor& visitor) {
-    visitor.Member("Version", data.Version);
-    visitor.Member("Gold", data.Gold, NonNegative{});
-    visitor.Member("Premium", data.Premium);
-    visitor.Member("GoldPerSecond", data.GoldPerSecond, NonNegative{});
-    visitor.Member("WaveNumber", data.WaveNumber, NonNegative{});
-    visitor.Member("TowerBought", data.TowerBought);
-    visitor.Member("TowersToSpawn", data.TowersToSpawn);
-    visitor.Member("GridLevels", data.GridLevels);
-    visitor.Member("TowersOnGrid", data.TowersOnGrid);
-    visitor.Member("TowersHealth", data.TowersHealth);
-    visitor.Member("JsonDateTime", data.JsonDateTime);
-    visitor.Member("CrateTypeDrawList", data.CrateTypeDrawList);
-    visitor.Member("LevelDrawList", data.LevelDrawList);
-    visitor.Member("WaveIsOngoing", data.WaveIsOngoing);
-    visitor.Member("QteCurrentPayout", data.QteCurrentPayout);
-    visitor.Member("TutorialStep", data.TutorialStep, NonNegative{});
-    visitor.Member("isTutorialCompleted", data.isTutorialCompleted);
-    visitor.Member("UnlockedEnemies", data.UnlockedEnemies);
-    visitor.Member("Prestiges", data.Prestiges);
-    visitor.Group("globalUpgrades", [&](auto& group) { VisitUpgrades(data.globalUpgrades, group); });
-    visitor.Member("UnlockedTowers", data.UnlockedTowers);
-    visitor.Member("FreeCashSteps", data.FreeCashSteps);
-    visitor.Member("FreeCashCountdown", data.FreeCashCountdown);
-    visitor.Member("PrestigeLevel", data.PrestigeLevel, NonNegative{});
+std::optional<int> Allowed(int value, const Among& range) {
+    return value >= range.Min && value <= range.Max ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<std::string> Allowed(const std::string& text, Moment) {
+    return text.empty() || JsonDateTime::FromJsonText(text) ? text : std::string();
+}
+
+std::optional<std::int64_t> Whole64(const std::string& text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::string> Allowed(const std::string& text, Whole64Text) {
+    return Whole64(text) ? std::optional<std::string>(text) : std::nullopt;
+}
+
+std::optional<DrawData> Allowed(const DrawData& entry, DrawEntry);
+
+// A single value as the writer puts it. Only an id or a kind can be refused; the game's own never
+// are, and the lowest one stands in.
+template <class T, class Rule>
+T Held(const T& value, const Rule& rule) {
+    if (std::optional<T> allowed = Allowed(value, rule)) {
+        return *allowed;
+    }
+    if constexpr (std::is_same_v<Rule, Among>) {
+        return rule.Min;
+    } else {
+        return value;
+    }
+}
+
+template <class Rule, class T>
+std::optional<std::vector<T>> Held(const std::optional<std::vector<T>>& values, const Each<Rule, T>& rule) {
+    if (!values) {
+        return values;
+    }
+    std::vector<T> held;
+    held.reserve(values->size());
+    for (const T& value : *values) {
+        if (std::optional<T> allowed = Allowed(value, rule.Element)) {
+            held.push_back(std::move(*allowed));
+        } else if (rule.Fallback) {
+            held.push_back(*rule.Fallback);
+        }
+    }
+    return held;
 }
 
 // ---- Writing.
@@ -144,9 +129,9 @@ Json ToJson(const std::optional<T>& value) {
 
 class ObjectWriter {
 public:
-    template <class T, class Valid = Anything>
-    void Member(const char* name, const T& value, Valid /*valid*/ = {}) {
-        m_object[name] = ToJson(value);
+    template <class T, class Rule>
+    void Member(const char* name, const T& value, const Rule& rule) {
+        m_object[name] = ToJson(Held(value, rule));
     }
     template <class Body>
     void Group(const char* name, Body body) {
@@ -160,155 +145,265 @@ private:
     Json m_object = Json::object();
 };
 
+struct MemberHolder {
+    template <class T, class Rule>
+    void Member(const char* /*name*/, T& value, const Rule& rule) {
+        value = Held(value, rule);
+    }
+};
+
+std::optional<DrawData> Allowed(const DrawData& entry, DrawEntry) {
+    DrawData held = entry;
+    MemberHolder holder;
+    SaveMembers::VisitDrawData(held, holder);
+    return held;
+}
+
 Json ToJson(const DrawData& value) {
     ObjectWriter writer;
-    VisitDrawData(value, writer);
+    SaveMembers::VisitDrawData(value, writer);
     return writer.Take();
 }
 
 // ---- Reading.
 
-bool Take(const Json& json, double& value) {
-    if (!json.is_number()) {
-        return false;
+// What the reader changed on the way, one line each, for the log.
+class Changes {
+public:
+    explicit Changes(std::vector<std::string>& lines) : m_lines(lines) {}
+    void Note(const std::string& where, const std::string& what) { m_lines.push_back(where + " " + what); }
+
+private:
+    std::vector<std::string>& m_lines;
+};
+
+std::string Shown(const Json& json) {
+    constexpr std::size_t MostShown = 40;
+    std::string text = json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (text.size() > MostShown) {
+        text = text.substr(0, MostShown) + "...";
     }
-    value = json.get<double>();
-    return std::isfinite(value);
+    return text;
 }
 
-bool Take(const Json& json, float& value) {
-    double wide = 0;
-    if (!Take(json, wide) || std::fabs(wide) > std::numeric_limits<float>::max()) {
-        return false;
-    }
-    value = static_cast<float>(wide);
-    return true;
+template <class T>
+std::string Shown(const T& value) {
+    return Shown(ToJson(value));
 }
 
-bool Take(const Json& json, int& value) {
-    if (!json.is_number_integer()) {
-        return false;
-    }
-    constexpr int Min = std::numeric_limits<int>::min();
-    constexpr int Max = std::numeric_limits<int>::max();
-    // The parser keeps every non-negative integer unsigned, so that is the branch to range-check.
-    const bool inRange = json.is_number_unsigned() ? json.get<std::uint64_t>() <= static_cast<std::uint64_t>(Max)
-                                                   : json.get<std::int64_t>() >= Min;
-    if (!inRange) {
-        return false;
-    }
-    value = json.get<int>();
-    return true;
-}
+// Each Check takes the JSON value into `out` as its rule allows: true when it was taken (a
+// number clamped into its range is taken, and noted), false when it cannot be (and `out` is
+// untouched).
 
-bool Take(const Json& json, bool& value) {
+bool Check(const Json& json, bool& out, AnyValue, const std::string&, Changes&) {
     if (!json.is_boolean()) {
         return false;
     }
-    value = json.get<bool>();
+    out = json.get<bool>();
     return true;
 }
 
-bool Take(const Json& json, std::string& value) {
+bool Check(const Json& json, std::string& out, AnyValue, const std::string&, Changes&) {
     if (!json.is_string()) {
         return false;
     }
-    value = json.get<std::string>();
+    out = json.get<std::string>();
     return true;
 }
 
-bool Take(const Json& json, DrawData& value);
+bool Check(const Json& json, std::string& out, Moment, const std::string& where, Changes& changes) {
+    if (!json.is_string()) {
+        return false;
+    }
+    out = *Allowed(json.get<std::string>(), Moment{});
+    if (out != json.get<std::string>()) {
+        changes.Note(where, Shown(json) + " is no moment, read as none");
+    }
+    return true;
+}
+
+bool Check(const Json& json, std::string& out, Whole64Text, const std::string&, Changes&) {
+    if (!json.is_string() || !Whole64(json.get<std::string>())) {
+        return false;
+    }
+    out = json.get<std::string>();
+    return true;
+}
 
 template <class T>
-bool Take(const Json& json, std::vector<T>& values) {
+void NoteClamped(const Json& json, T taken, const Within<T>& range, const std::string& where, Changes& changes) {
+    changes.Note(where, Shown(json) + " is outside " + Shown(range.Min) + " to " + Shown(range.Max) + ", read as " +
+                            Shown(taken));
+}
+
+bool Check(const Json& json, int& out, const Among& range, const std::string&, Changes&) {
+    if (!json.is_number_integer()) {
+        return false;
+    }
+    const bool inRange = json.is_number_unsigned() ? json.get<std::uint64_t>() <= static_cast<std::uint64_t>(range.Max)
+                                                   : json.get<std::int64_t>() >= range.Min && json.get<std::int64_t>() <= range.Max;
+    if (!inRange || (json.is_number_unsigned() && range.Max < 0)) {
+        return false;
+    }
+    out = json.get<int>();
+    return true;
+}
+
+bool Check(const Json& json, int& out, const Within<int>& range, const std::string& where, Changes& changes) {
+    if (!json.is_number_integer()) {
+        return false;
+    }
+    // The parser keeps every non-negative integer unsigned; past the signed range it is beyond
+    // any bound anyway.
+    const std::int64_t value = json.is_number_unsigned()
+                                   ? static_cast<std::int64_t>(std::min<std::uint64_t>(
+                                         json.get<std::uint64_t>(), std::numeric_limits<std::int64_t>::max()))
+                                   : json.get<std::int64_t>();
+    out = static_cast<int>(std::clamp<std::int64_t>(value, range.Min, range.Max));
+    if (out != value) {
+        NoteClamped(json, out, range, where, changes);
+    }
+    return true;
+}
+
+template <class T>
+bool Check(const Json& json, T& out, const Within<T>& range, const std::string& where, Changes& changes) {
+    static_assert(std::is_floating_point_v<T>);
+    if (!json.is_number()) {
+        return false;
+    }
+    // The parser refuses numbers past the double range, so the value is finite. It is compared
+    // as the field's own type: the digits written for a float read back as that float, which may
+    // lie a hair outside the same bound taken as a double.
+    const double value = json.get<double>();
+    const T taken = static_cast<T>(std::clamp(value, static_cast<double>(std::numeric_limits<T>::lowest()),
+                                              static_cast<double>(std::numeric_limits<T>::max())));
+    out = std::clamp(taken, range.Min, range.Max);
+    const bool pastType = value < std::numeric_limits<T>::lowest() || value > std::numeric_limits<T>::max();
+    if (out != taken || pastType) {
+        NoteClamped(json, out, range, where, changes);
+    }
+    return true;
+}
+
+bool Check(const Json& json, DrawData& out, DrawEntry, const std::string& where, Changes& changes);
+
+template <class Rule, class T>
+bool Check(const Json& json, std::optional<std::vector<T>>& out, const Each<Rule, T>& rule, const std::string& where,
+           Changes& changes) {
     if (!json.is_array()) {
         return false;
     }
-    std::vector<T> taken(json.size());
-    for (std::size_t i = 0; i < taken.size(); ++i) {
-        if (!Take(json[i], taken[i])) {
-            return false;
+    std::vector<T> taken;
+    taken.reserve(json.size());
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const std::string place = where + "[" + std::to_string(i) + "]";
+        T element{};
+        if (Check(json[i], element, rule.Element, place, changes)) {
+            taken.push_back(std::move(element));
+        } else if (rule.Fallback) {
+            taken.push_back(*rule.Fallback);
+            changes.Note(place, Shown(json[i]) + " is not valid, read as " + Shown(*rule.Fallback));
+        } else {
+            changes.Note(place, Shown(json[i]) + " is not valid, left out");
         }
     }
-    values = std::move(taken);
+    out = std::move(taken);
     return true;
 }
 
 class ObjectReader {
 public:
-    ObjectReader(const Json& object, std::string path) : m_object(object), m_path(std::move(path)) {}
+    ObjectReader(const Json& object, std::string path, Changes& changes)
+        : m_object(object), m_path(std::move(path)), m_changes(changes) {}
 
-    template <class T, class Valid = Anything>
-    void Member(const char* name, T& field, Valid valid = {}) {
+    template <class T, class Rule>
+    void Member(const char* name, T& field, const Rule& rule) {
+        m_known.insert(name);
         const auto found = m_object.find(name);
         if (found == m_object.end()) {
+            ++m_missing;
             return;
         }
-        T value{};
-        if (Take(*found, value) && valid(value)) {
+        T value = field;
+        if (Check(*found, value, rule, m_path + name, m_changes)) {
             field = std::move(value);
         } else {
-            Report(name);
-        }
-    }
-    template <class T, class Valid = Anything>
-    void Member(const char* name, std::optional<T>& field, Valid valid = {}) {
-        T value{};
-        bool present = false;
-        Member(name, value, [&](const T& taken) { return present = valid(taken); });
-        if (present) {
-            field = std::move(value);
+            Refuse(name, *found);
         }
     }
     template <class Body>
     void Group(const char* name, Body body) {
+        m_known.insert(name);
         const auto found = m_object.find(name);
         if (found == m_object.end()) {
             return;
         }
         if (!found->is_object()) {
-            Report(name);
+            Refuse(name, *found);
             return;
         }
-        ObjectReader group(*found, m_path + name + ".");
+        ObjectReader group(*found, m_path + name + ".", m_changes);
         body(group);
-        m_failures += group.m_failures;
+        group.NoteUnknownMembers();
+        m_refused += group.m_refused;
     }
-    bool AllTaken() const { return m_failures == 0; }
+
+    void NoteUnknownMembers() const {
+        for (const auto& item : m_object.items()) {
+            if (m_known.count(item.key()) == 0) {
+                m_changes.Note(m_path + Shown(Json(item.key())), "is no member of a save, left out");
+            }
+        }
+    }
+    // Every member was there and could be taken.
+    bool Whole() const { return m_refused == 0 && m_missing == 0; }
 
 private:
-    void Report(const char* name) {
-        ++m_failures;
-        engine::Log::Error("SaveData - " + m_path + name + " is not valid, it is ignored");
+    void Refuse(const char* name, const Json& value) {
+        ++m_refused;
+        m_changes.Note(m_path + name, Shown(value) + " is not valid, ignored");
     }
 
     const Json& m_object;
     std::string m_path;
-    int m_failures = 0;
+    Changes& m_changes;
+    std::set<std::string, std::less<>> m_known;
+    int m_refused = 0;
+    int m_missing = 0;
 };
 
-// An entry with a broken member makes its whole list unreadable: a draw list with a hole would
-// draw wrongly.
-bool Take(const Json& json, DrawData& value) {
+// An entry with a member missing or broken is left out whole: a draw list entry with a hole
+// would draw wrongly.
+bool Check(const Json& json, DrawData& out, DrawEntry, const std::string& where, Changes& changes) {
     if (!json.is_object()) {
         return false;
     }
-    ObjectReader reader(json, "DrawData.");
     DrawData taken;
-    VisitDrawData(taken, reader);
-    value = taken;
-    return reader.AllTaken();
+    ObjectReader reader(json, where + ".", changes);
+    SaveMembers::VisitDrawData(taken, reader);
+    if (!reader.Whole()) {
+        return false;
+    }
+    out = taken;
+    return true;
 }
 
 } // namespace
 
-std::string ToText(const SaveData& data) {
+std::string ToText(const SaveData& data, const SaveBounds& bounds) {
     ObjectWriter writer;
-    VisitMembers(data, writer);
+    SaveMembers::Visit(data, writer, bounds);
     return writer.Take().dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void Read(std::string_view text, SaveData& data) {
+std::vector<std::string> Read(std::string_view text, SaveData& data, const SaveBounds& bounds) {
+    if (text.size() > MostBytes) {
+        throw SaveFormatException("the save is " + std::to_string(text.size()) + " bytes long, more than any save");
+    }
+    if (NestsDeeperThan(text, MostNesting)) {
+        throw SaveFormatException("the save nests deeper than any save");
+    }
     Json object;
     try {
         object = Json::parse(text);
@@ -318,8 +413,12 @@ void Read(std::string_view text, SaveData& data) {
     if (!object.is_object()) {
         throw SaveFormatException("the save is not a JSON object");
     }
-    ObjectReader reader(object, "");
-    VisitMembers(data, reader);
+    std::vector<std::string> lines;
+    Changes changes(lines);
+    ObjectReader reader(object, "", changes);
+    SaveMembers::Visit(data, reader, bounds);
+    reader.NoteUnknownMembers();
+    return lines;
 }
 
 } // namespace bridgehold::SaveFile

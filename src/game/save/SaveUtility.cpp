@@ -4,6 +4,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "src/analytics/AnalyticsEvent.h"
+#include "src/game/save/BrokenSaves.h"
+#include "src/game/save/SaveBounds.h"
 #include "src/game/save/SaveExceptions.h"
 #include "src/game/save/SaveFile.h"
 
@@ -19,9 +21,14 @@ SaveUtility::SaveUtility() : m_filePath(engine::Application::DataFolder() / File
 }
 
 void SaveUtility::Save() {
+    if (m_savingOff) {
+        engine::Log::Warning("SaveUtility - not saved: saving is off in this run, so " + m_filePath.string() +
+                             " stays as it was");
+        return;
+    }
     m_saveData.GetData();
     try {
-        engine::WriteFileAtomically(m_filePath, SaveFile::ToText(m_saveData));
+        engine::WriteFileAtomically(m_filePath, SaveFile::ToText(m_saveData, SaveBounds::FromContent()));
         m_saveExist = true;
     } catch (const engine::FileError& error) {
         engine::Log::Error(std::string("SaveUtility - the game could not be saved, the last save stays: ") +
@@ -60,37 +67,71 @@ void SaveUtility::LoadDataAfterLoseWave() {
 }
 
 bool SaveUtility::ReadFile() {
+    // The size is asked first, so a file of any length costs no memory to refuse.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(m_filePath, error);
+    if (error) {
+        StartFreshPast("it cannot be read: " + error.message());
+        return false;
+    }
+    if (size > SaveFile::MostBytes) {
+        StartFreshPast("it is " + std::to_string(size) + " bytes long, more than any save");
+        return false;
+    }
     const std::optional<std::string> text = engine::ReadWholeFile(m_filePath);
     if (!text) {
-        engine::Log::Error("SaveUtility - " + m_filePath.string() + " cannot be read");
+        StartFreshPast("it cannot be read");
         return false;
     }
     try {
-        SaveFile::Read(*text, m_saveData);
+        const std::vector<std::string> changes = SaveFile::Read(*text, m_saveData, SaveBounds::FromContent());
+        if (!changes.empty()) {
+            KeepOriginalOf(changes);
+        }
         return true;
-    } catch (const SaveFormatException& error) {
-        KeepBrokenFileAside(error.what());
+    } catch (const SaveFormatException& failure) {
+        StartFreshPast(failure.what());
         return false;
     }
 }
 
-// The player's progress is in that file, so it is moved aside rather than overwritten by the
-// next save; the game goes on as a new one.
-void SaveUtility::KeepBrokenFileAside(const char* reason) {
-    const std::filesystem::path broken = m_filePath.parent_path() / BrokenFileName;
-    std::error_code error;
-    std::filesystem::rename(m_filePath, broken, error);
-    engine::Log::Error("SaveUtility - the save cannot be read (" + std::string(reason) + "); it is kept as " +
-                       broken.string() + (error ? " - moving it failed: " + error.message() : std::string()) +
-                       " and the game starts fresh");
+void SaveUtility::StartFreshPast(const std::string& reason) {
+    const std::string problem = "SaveUtility - the save cannot be used (" + reason + ")";
+    if (const auto kept = BrokenSaves::Keep(m_filePath)) {
+        engine::Log::Error(problem + "; it is kept as " + kept->string() + " and the game starts fresh");
+        // Kept, so it is moved rather than met again at the next start.
+        std::error_code error;
+        std::filesystem::remove(m_filePath, error);
+    } else {
+        SaveNoMore(problem + " and it cannot be kept aside");
+    }
     m_saveExist = false;
     m_saveData = SaveData();
-    Analytics::CreateEvent(reason, 0).Send();
+}
+
+void SaveUtility::KeepOriginalOf(const std::vector<std::string>& changes) {
+    for (const std::string& change : changes) {
+        engine::Log::Warning("SaveData - " + change);
+    }
+    const std::string problem = "SaveUtility - the save was read with " + std::to_string(changes.size()) +
+                                " change(s), listed above";
+    if (const auto kept = BrokenSaves::Keep(m_filePath)) {
+        engine::Log::Warning(problem + "; the file as it was is kept as " + kept->string());
+    } else {
+        SaveNoMore(problem + ", and the file as it was cannot be kept aside");
+    }
+}
+
+void SaveUtility::SaveNoMore(const std::string& reason) {
+    m_savingOff = true;
+    engine::Log::Error(reason + "; the game plays on without saving in this run, so " + m_filePath.string() +
+                       " stays as it is");
 }
 
 void SaveUtility::Discard(const char* reason) {
     engine::Log::Info(std::string("SaveUtility - the save is discarded: ") + reason);
     m_saveData = SaveData();
+    Analytics::CreateEvent(reason, 0).Send();
 }
 
 } // namespace bridgehold

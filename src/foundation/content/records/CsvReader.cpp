@@ -1,6 +1,44 @@
 #include "src/foundation/content/records/CsvReader.h"
 
 namespace bridgehold {
+namespace {
+
+// Well-formed UTF-8: no stray continuation bytes, no overlong forms, no surrogates, nothing past
+// U+10FFFF. The records container is JSON, which holds nothing else.
+bool IsUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+        const unsigned char lead = byte(i);
+        std::size_t length = 1;
+        char32_t point = lead;
+        if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4, point = lead & 0x07;
+        } else if (lead >= 0xE0 && lead < 0xF0) {
+            length = 3, point = lead & 0x0F;
+        } else if (lead >= 0xC2 && lead < 0xE0) {
+            length = 2, point = lead & 0x1F;
+        } else if (lead >= 0x80) {
+            return false;
+        }
+        if (i + length > text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((byte(i + k) & 0xC0) != 0x80) {
+                return false;
+            }
+            point = (point << 6) | (byte(i + k) & 0x3F);
+        }
+        const bool overlong = (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
+        if (overlong || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+} // namespace
 
 std::vector<CsvRow> ReadCsv(std::string_view text, const std::string& file) {
     std::vector<CsvRow> rows;
@@ -11,6 +49,9 @@ std::vector<CsvRow> ReadCsv(std::string_view text, const std::string& file) {
     std::size_t rowStart = 0;  // a row with no characters at all is a blank line
 
     const auto endCell = [&](std::size_t next) {
+        if (!IsUtf8(cell.text)) {
+            throw ContentSheetException(file, cell.line, cell.column, "the cell is not UTF-8 text");
+        }
         row.push_back(cell);
         cell = CsvCell{"", line, static_cast<int>(row.size()) + 1};
         cellStart = next;

@@ -70,7 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedSheet{"a quote never closed", "Id,Hp\nTypes,Number\n0,\"5\n", "3:2"},
         MalformedSheet{"a type without a column", "Id,Hp\nTypes,Number,Number\n", "2:3"},
         MalformedSheet{"a cell outside the columns", "Id,Hp\nTypes,Number\n0,1,2\n", "3:3"},
-        MalformedSheet{"a row without a name", "Id,Hp\nTypes,Number\n,1\n", "3:1"}));
+        MalformedSheet{"a row without a name", "Id,Hp\nTypes,Number\n,1\n", "3:1"},
+        // Found by fuzzing: the records container is JSON, which cannot hold such bytes.
+        MalformedSheet{"a cell that is not UTF-8", "Id,Hp\nTypes,N\xdfumber\n", "2:2"},
+        MalformedSheet{"a cut-off UTF-8 sequence", "Id,Name\nTypes,String\n0,caf\xc3\n", "3:2"},
+        MalformedSheet{"an overlong UTF-8 form", "Id,Name\nTypes,String\n0,\xc0\xaf\n", "3:2"},
+        MalformedSheet{"a byte no UTF-8 text holds", "Id,Name\nTypes,String\n0,ab\xff\xbf\xbf\n", "3:2"}));
+
+TEST(ContentSheets, TextInAnyScriptIsKept) {
+    const auto folders = Convert("Id,Name\nTypes,String\n0,\"caf\xc3\xa9 \xe6\xa9\x8b \xf0\x9f\x8f\xb0\"\n");
+    EXPECT_EQ(folders[1].records[0].data.at("Name"), "caf\xc3\xa9 \xe6\xa9\x8b \xf0\x9f\x8f\xb0");
+}
 
 TEST(ContentSheets, TableDefinedTwiceIsRefused) {
     const ContentSheet sheet{"Waves", "Waves.csv", "Id,A\nTypes,Number\n"};

@@ -64,9 +64,6 @@ TEST_F(GridSaveTest, ArraysOfTheWrongLengthOrWithBadEntriesAreReportedAndIgnored
     const Json twelveHealths = Json(std::vector<float>(12, 0.0f));
     const std::vector<Case> cases{
         {"levels too long", {{"GridLevels", Json(std::vector<int>(13, 1))}}, "error of loading grid levels"},
-        {"negative level", {{"GridLevels", {1, -4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}}}, "below 0"},
-        // The shipped thresholds end at level 100, saved as 101.
-        {"level past the last", {{"GridLevels", {1, 102, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}}}, "past the last"},
         {"towers too short", {{"TowersOnGrid", {-1}}, {"TowersHealth", twelveHealths}}, "t:12/o:1/h:12"},
         {"health too long", {{"TowersOnGrid", twelveEmpty}, {"TowersHealth", Json(std::vector<float>(20, 0))}},
          "t:12/o:12/h:20"},
@@ -88,6 +85,14 @@ TEST_F(GridSaveTest, ArraysOfTheWrongLengthOrWithBadEntriesAreReportedAndIgnored
         EXPECT_EQ(m_wallet->Gold(), Gold(5)) << bad.name;
         Cell(0).DestoryTower();
     }
+    // A save file never hands the manager a negative level (its reader repairs one alone); other
+    // callers are refused all the same.
+    m_gridUpgrades->LoadGridFromSaves(std::vector<int>{1, -4});
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "below 0"));
+    // The shipped thresholds end at level 100, saved as 101.
+    m_gridUpgrades->LoadGridFromSaves(std::vector<int>{1, 102});
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "past the last"));
+    EXPECT_EQ(Levels()[0], 3);
 }
 
 TEST_F(GridSaveTest, AShorterLevelsArrayLeavesTheNewCellsLocked) {
@@ -107,9 +112,10 @@ TEST_F(GridSaveTest, TowersThatCannotStandAreLeftOutAndTheRestRestored) {
     Frames(3);
 
     EXPECT_EQ(TowerIds(), (std::vector<int>{-1, 14, -1, 20, 31, -1, -1, -1, -1, -1, -1, -1}));
-    EXPECT_TRUE(Log::Contains(LogLevel::Error, "no tower template for id 999"));
+    // The reader empties the cell of an id without a tower and holds a health to full.
+    EXPECT_TRUE(Log::Contains(LogLevel::Warning, "TowersOnGrid[0] 999 is not valid"));
+    EXPECT_TRUE(Log::Contains(LogLevel::Warning, "TowersHealth[3] 3.0 is outside"));
     EXPECT_TRUE(Log::Contains(LogLevel::Warning, "GridUpgradeManager - save - try to load tower on locked grid"));
-    EXPECT_TRUE(Log::Contains(LogLevel::Error, "it stays at full health"));
     EXPECT_NEAR(Cell(1).Tower()->GetCurrentHealthPercent(), 0.5f, 0.01f);
     EXPECT_FLOAT_EQ(Cell(3).Tower()->GetCurrentHealthPercent(), 1.0f);
     EXPECT_NEAR(Cell(4).Tower()->GetCurrentHealthPercent(), 0.25f, 0.01f);

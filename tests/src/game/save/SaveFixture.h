@@ -45,7 +45,8 @@ protected:
     }
 
     std::filesystem::path SavePath() const { return m_folder / SaveUtility::FileName; }
-    std::filesystem::path BrokenPath() const { return m_folder / SaveUtility::BrokenFileName; }
+    // The first copy of a save the game could not take as it stood.
+    std::filesystem::path BrokenPath() const { return m_folder / "data.json.broken"; }
 
     // A save of a finished tutorial with the given members on top.
     void WriteSave(const Json& members) const {

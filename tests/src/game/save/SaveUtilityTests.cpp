@@ -1,9 +1,14 @@
 #include "engine/core/Log.h"
+#include "src/game/save/BrokenSaves.h"
+#include "src/game/save/SaveBounds.h"
+#include "src/game/save/SaveFile.h"
+#include "src/waves/WavesManager.h"
 #include "tests/src/game/save/SaveFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -128,15 +133,149 @@ TEST_F(SaveTest, ABrokenSaveIsKeptAsideAndTheGameStartsFresh) {
     utility.LoadData(true);
     EXPECT_FALSE(utility.SaveExist());
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
-    EXPECT_EQ(engine::ReadWholeFile(BrokenPath()), "{\"Gold\":12,\"Premi");
-    EXPECT_TRUE(Log::Contains(LogLevel::Error, "data.json.broken"));
+    EXPECT_EQ(engine::ReadWholeFile(BrokenPath()), "an older broken save");
+    EXPECT_EQ(engine::ReadWholeFile(m_folder / "data.json.broken.2"), "{\"Gold\":12,\"Premi");
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "data.json.broken.2"));
     EXPECT_EQ(m_wallet->Gold(), Gold(1));
     EXPECT_EQ(utility.TutorialStep(), 0);
 
     utility.Save();
     EXPECT_TRUE(utility.SaveExist());
+    EXPECT_FALSE(utility.SavingOff());
     EXPECT_EQ(ReadSave()["Gold"], 1.0);
-    EXPECT_EQ(engine::ReadWholeFile(BrokenPath()), "{\"Gold\":12,\"Premi");
+}
+
+// Whatever the file holds, the game starts, and the player's bytes are afterwards still on disk:
+// in data.json if the game took them as they were, otherwise in a copy beside it.
+struct HostileSave {
+    const char* name;
+    std::string text;
+    std::function<void(class HostileSaveTest&)> check;
+};
+
+class HostileSaveTest : public SaveTest, public ::testing::WithParamInterface<HostileSave> {
+public:
+    using SaveTest::Cell;
+    using SaveTest::ReadSave;
+    ResourceManager& Wallet() const { return *m_wallet; }
+};
+
+TEST_P(HostileSaveTest, EndsWithThePlayersDataIntact) {
+    m_wallet->SetGold(Gold(1));
+    m_wallet->SetPremium(Premium(1));
+    engine::WriteFileAtomically(SavePath(), GetParam().text);
+
+    SaveUtility::Instance().LoadData(true);
+    Frames(3);
+    SaveUtility::Instance().Save();
+    GetParam().check(*this);
+
+    EXPECT_EQ(engine::ReadWholeFile(BrokenPath()), GetParam().text);
+    EXPECT_FALSE(SaveUtility::Instance().SavingOff());
+    // The game's own save reads back whole, with nothing left to repair.
+    const auto saved = engine::ReadWholeFile(SavePath());
+    ASSERT_TRUE(saved.has_value());
+    SaveData again;
+    EXPECT_TRUE(SaveFile::Read(*saved, again, SaveBounds::FromContent()).empty());
+}
+
+const std::string kGame = R"({"Version":"1.0.0","TutorialStep":12,"isTutorialCompleted":true,)";
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveTest, HostileSaveTest,
+    ::testing::Values(
+        HostileSave{"Nested60000Deep",
+                    kGame + R"("Gold":5,"X":)" + std::string(60000, '[') + std::string(60000, ']') + "}",
+                    [](HostileSaveTest& game) { EXPECT_EQ(game.Wallet().Gold(), Gold(1)) << "a fresh game"; }},
+        HostileSave{"AMemberOfTwoMegabytes", kGame + R"("Gold":5,"X":")" + std::string(2 << 20, 'x') + "\"}",
+                    [](HostileSaveTest& game) { EXPECT_EQ(game.Wallet().Gold(), Gold(1)); }},
+        HostileSave{"NegativeGold", kGame + R"("Gold":-50})",
+                    [](HostileSaveTest& game) { EXPECT_EQ(game.Wallet().Gold(), Gold(0)); }},
+        HostileSave{"NegativePremium", kGame + R"("Premium":-1})",
+                    [](HostileSaveTest& game) { EXPECT_EQ(game.Wallet().Premium(), Premium(0)); }},
+        HostileSave{"HugeWaveNumber", kGame + R"("WaveNumber":2147483647})",
+                    [](HostileSaveTest& game) {
+                        EXPECT_EQ(game.ReadSave()["WaveNumber"], WavesManager::MostWaveNumber);
+                    }},
+        HostileSave{"ACellLevelPastTheTable", kGame + R"("GridLevels":[1,5000]})",
+                    [](HostileSaveTest& game) {
+                        EXPECT_EQ(game.Cell(1).Level(), GridUpgradeRepo::Instance().MaxEffectiveLevel());
+                    }},
+        HostileSave{"ANegativeMultiplier", kGame + R"("globalUpgrades":{"OnlineIncomeMultiplier":-3}})",
+                    [](HostileSaveTest&) { EXPECT_GT(GlobalUpgrades::Instance().OnlineIncomeMultiplier, 0.0f); }},
+        HostileSave{"OneNullHealth",
+                    kGame + R"("GridLevels":[1,1,1,0,0,0,0,0],"TowersOnGrid":[3,14,-1,-1,-1,-1,-1,-1],)" +
+                        R"("TowersHealth":[null,0.5,0,0,0,0,0,0]})",
+                    [](HostileSaveTest& game) {
+                        ASSERT_NE(game.Cell(0).Tower(), nullptr);
+                        ASSERT_NE(game.Cell(1).Tower(), nullptr);
+                        EXPECT_FLOAT_EQ(game.Cell(0).Tower()->GetCurrentHealthPercent(), 1.0f);
+                        EXPECT_NEAR(game.Cell(1).Tower()->GetCurrentHealthPercent(), 0.5f, 0.01f);
+                    }},
+        HostileSave{"OneBadLevel", kGame + R"("GridLevels":[3,"x",2,0,0,0,0,0]})",
+                    [](HostileSaveTest& game) {
+                        EXPECT_EQ(game.Cell(0).Level(), 2);
+                        EXPECT_FALSE(game.Cell(1).Unlocked());
+                        EXPECT_EQ(game.Cell(2).Level(), 1);
+                    }}),
+    [](const ::testing::TestParamInfo<HostileSave>& save) { return std::string(save.param.name); });
+
+TEST_F(SaveTest, ASaveThatCannotBeReadIsNeverWrittenOver) {
+    // A folder where the file should be: it exists, but no byte of it can be read or copied.
+    std::filesystem::create_directories(SavePath() / "inside");
+    m_wallet->SetGold(Gold(3));
+    SaveUtility& utility = SaveUtility::Instance();
+    utility.LoadData(true);
+    EXPECT_TRUE(utility.SavingOff());
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "plays on without saving"));
+    EXPECT_EQ(m_wallet->Gold(), Gold(3));
+
+    utility.Save();
+    EXPECT_TRUE(std::filesystem::is_directory(SavePath() / "inside"));
+    EXPECT_FALSE(std::filesystem::exists(BrokenPath()));
+}
+
+TEST_F(SaveTest, ARepairedSaveThatCannotBeKeptAsideIsNotOverwritten) {
+    WriteSave({{"Gold", -50}, {"Premium", 7}});
+    const auto original = engine::ReadWholeFile(SavePath());
+    // The copy is written through a temporary file, which cannot be made where a folder stands.
+    std::filesystem::create_directory(m_folder / "data.json.broken.tmp");
+
+    SaveUtility& utility = SaveUtility::Instance();
+    utility.LoadData(true);
+    EXPECT_TRUE(utility.SavingOff());
+    EXPECT_EQ(m_wallet->Gold(), Gold(0));
+    EXPECT_EQ(m_wallet->Premium(), Premium(7));
+    utility.Save();
+    EXPECT_EQ(engine::ReadWholeFile(SavePath()), original);
+}
+
+TEST_F(SaveTest, CopiesNeverOverwriteOlderOnesAndOnlyTheLastFewStay) {
+    engine::WriteFileAtomically(BrokenPath(), "the oldest");
+    std::filesystem::create_directories(m_folder / "data.json.broken.3" / "someone's");
+    std::vector<std::string> written;
+    for (int i = 0; i < 7; ++i) {
+        written.push_back("save " + std::to_string(i));
+        engine::WriteFileAtomically(SavePath(), written.back());
+        const auto kept = BrokenSaves::Keep(SavePath());
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_EQ(*kept, m_folder / ("data.json.broken." + std::to_string(i + 4)));
+        // The same file met again (a restart without a save between) is kept once.
+        EXPECT_EQ(BrokenSaves::Keep(SavePath()), kept);
+    }
+    // Copies 4 to 10 were written; the folder numbered 3 is left as it is, the files before the
+    // last five are let go.
+    EXPECT_FALSE(std::filesystem::exists(BrokenPath()));
+    EXPECT_TRUE(std::filesystem::is_directory(m_folder / "data.json.broken.3" / "someone's"));
+    for (int number = 4; number <= 10; ++number) {
+        const auto copy = engine::ReadWholeFile(m_folder / ("data.json.broken." + std::to_string(number)));
+        if (number <= 5) {
+            EXPECT_FALSE(copy.has_value()) << number;
+        } else {
+            EXPECT_EQ(copy, written[static_cast<std::size_t>(number - 4)]) << number;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "data.json.broken.11"));
 }
 
 TEST_F(SaveTest, AFailedWriteLeavesTheLastSave) {
