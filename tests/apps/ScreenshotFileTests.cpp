@@ -1,11 +1,11 @@
 #include "apps/bridgehold/ScreenshotFile.h"
 #include "engine/core/Files.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace bridgehold {
 namespace {
@@ -13,8 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ScreenshotFileTest, APictureNeverReplacesAnythingButAPicture) {
-    const fs::path folder = fs::temp_directory_path() / ("bridgehold-screenshot-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+    const fs::path& folder = testing::TestFolder();
     fs::create_directories(folder / "shots.png");
     engine::WriteFileAtomically(folder / "data.json", "{\"Gold\":5}");
     engine::WriteFileAtomically(folder / "old.png", std::string("\x89PNG\r\n\x1a\n", 8) + "rest");
@@ -41,7 +40,6 @@ TEST(ScreenshotFileTest, APictureNeverReplacesAnythingButAPicture) {
     for (const Case& c : cases) {
         EXPECT_EQ(!ScreenshotFileProblem(c.file).has_value(), c.allowed) << c.file;
     }
-    fs::remove_all(folder);
 }
 
 } // namespace
