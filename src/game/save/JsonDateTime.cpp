@@ -1,6 +1,6 @@
 #include "src/game/save/JsonDateTime.h"
 
-#include "src/game/save/JsonNesting.h"
+#include "src/foundation/content/records/JsonNesting.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "src/foundation/content/records/InvariantNumber.h"
 #include "src/game/save/JsonDateTime.h"
-#include "src/game/save/JsonNesting.h"
+#include "src/foundation/content/records/JsonNesting.h"
 #include "src/game/save/SaveData.h"
 #include "src/game/save/SaveExceptions.h"
 #include "src/game/save/SaveMembers.h"

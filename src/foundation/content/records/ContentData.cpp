@@ -1,13 +1,18 @@
 #include "src/foundation/content/records/ContentData.h"
 
 #include "src/foundation/content/records/InvariantNumber.h"
+#include "src/foundation/content/records/JsonNesting.h"
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <string>
 
 namespace bridgehold {
 namespace {
+
+// A table's JSON cells hold small lists and records; nothing real comes near this.
+constexpr int MostJsonNesting = 32;
 
 bool IsPlainDecimal(const std::string& text) {
     std::size_t i = 0;
@@ -86,9 +91,13 @@ nlohmann::json ContentData::ParseCell(const std::string& type, const std::string
         }
         throw ContentCellException("\"" + cellValue + "\" is not a Boolean (True or False)");
     }
+    // Nesting is bounded before parsing: the records container is written by a recursive dump.
+    if (NestsDeeperThan(cellValue, MostJsonNesting)) {
+        throw ContentCellException("the JSON nests deeper than " + std::to_string(MostJsonNesting) + " levels");
+    }
     try {
         return nlohmann::json::parse(cellValue);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
         throw ContentCellException("\"" + cellValue + "\" is not JSON: " + error.what());
     }
 }

@@ -75,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedSheet{"a cell that is not UTF-8", "Id,Hp\nTypes,N\xdfumber\n", "2:2"},
         MalformedSheet{"a cut-off UTF-8 sequence", "Id,Name\nTypes,String\n0,caf\xc3\n", "3:2"},
         MalformedSheet{"an overlong UTF-8 form", "Id,Name\nTypes,String\n0,\xc0\xaf\n", "3:2"},
-        MalformedSheet{"a byte no UTF-8 text holds", "Id,Name\nTypes,String\n0,ab\xff\xbf\xbf\n", "3:2"}));
+        MalformedSheet{"a byte no UTF-8 text holds", "Id,Name\nTypes,String\n0,ab\xff\xbf\xbf\n", "3:2"},
+        MalformedSheet{"a JSON number past the double range", "Id,Hp\nTypes,JSON\n0,1e999\n", "3:2"},
+        MalformedSheet{"JSON nested too deep", "Id,Hp\nTypes,JSON\n0,\"" + std::string(5000, '[') + "\"\n", "3:2"}));
 
 TEST(ContentSheets, TextInAnyScriptIsKept) {
     const auto folders = Convert("Id,Name\nTypes,String\n0,\"caf\xc3\xa9 \xe6\xa9\x8b \xf0\x9f\x8f\xb0\"\n");

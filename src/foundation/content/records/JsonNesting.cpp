@@ -1,4 +1,4 @@
-#include "src/game/save/JsonNesting.h"
+#include "src/foundation/content/records/JsonNesting.h"
 
 namespace bridgehold {
 
