@@ -9,13 +9,18 @@
 #include "scenes/GameFlowBuilder.h"
 #include "scenes/GridBuilder.h"
 #include "scenes/HudBuilder.h"
+#include "scenes/OutreachBuilder.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/SurroundingsBuilder.h"
 #include "scenes/UiBuild.h"
 #include "scenes/templates/MortarBulletTemplates.h"
 #include "scenes/templates/TowerTemplates.h"
+#include "src/analytics/RemoteConfig.h"
+#include "src/analytics/SocialSdkInit.h"
 #include "src/combat/CombatWorld.h"
+#include "src/outreach/LeaderboardManager.h"
+#include "src/outreach/ReminderNotifications.h"
 #include "src/combat/damage/DamageQueue.h"
 #include "src/combat/targeting/TargetingManager.h"
 #include "src/foundation/currency/ResourceManager.h"
@@ -44,6 +49,11 @@ void BuildManagers() {
     engine::CreateObject("EnemiesDeathQueue", &managers).AddComponent<EnemiesDeathQueue>();
     engine::CreateObject("WavesManager", &managers).AddComponent<WavesManager>();
     engine::CreateObject("UIManager", &managers).AddComponent<UIManager>();
+    // The gameplay scene stays open for the whole run, so these last as long as the game.
+    engine::CreateObject("RemoteConfig", &managers).AddComponent<RemoteConfig>();
+    engine::CreateObject("SocialSdkInit", &managers).AddComponent<SocialSdkInit>();
+    engine::CreateObject("ReminderNotifications", &managers).AddComponent<ReminderNotifications>();
+    engine::CreateObject("LeaderboardManager", &managers).AddComponent<LeaderboardManager>();
     // The enemies' materials must be there before the first enemy kind is read.
     BuildEnemyMaterials(managers);
     BuildMortarBullets(managers);
@@ -64,6 +74,7 @@ void BuildInterface() {
     BuildHud();
     BuildShop();
     BuildGameFlowScreens();
+    BuildRateUs();
     // Last, once every control of the scene exists.
     StagedManager<GlobalReferenceManager>("GlobalReferenceManager").AddAllSelectables();
 }

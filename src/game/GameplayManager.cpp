@@ -16,6 +16,7 @@
 #include "src/game/LoseScreenManagerUI.h"
 #include "src/game/save/SaveUtility.h"
 #include "src/grid/GridManager.h"
+#include "src/outreach/RateUsView.h"
 #include "src/presentation/GlobalReferenceManager.h"
 #include "src/presentation/UIManager.h"
 #include "src/towers/Tower.h"
@@ -165,6 +166,19 @@ void GameplayManager::AutomaticSave() {
 
 void GameplayManager::ManualSave() {
     SaveUtility::Instance().Save();
+}
+
+void GameplayManager::RateGame() {
+    const WavesManager* waves = WavesManager::Instance();
+    if (m_isGameRated || m_isTutorial || waves == nullptr || waves->WaveIsOngoing() ||
+        (waves->CurrentWaveNumber() - 1) % FrequencyOfRateScreen != 0) {
+        return;
+    }
+    if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance()) {
+        if (RateUsView* rateUs = references->RateUS()) {
+            rateUs->ActivateRateUS();
+        }
+    }
 }
 
 void GameplayManager::SaveIfNoWaveRunning() {

@@ -12,6 +12,7 @@ namespace bridgehold {
 class GameplayManager : public SceneSingleton<GameplayManager> {
 public:
     static constexpr float SecondsToWaitAfterLose = 2;
+    static constexpr int FrequencyOfRateScreen = 5;
     static constexpr const char* GameRatedKey = "GameRated";
 
     engine::Event<> OnWaveLost;
@@ -45,6 +46,8 @@ public:
     void LoseGame();
     void AutomaticSave();
     void ManualSave();
+    // Offers the rating panel after the prize of every fifth wave, until the game is rated.
+    void RateGame();
 
 protected:
     void OnAwake() override;

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "src/game/GameplayManager.h"
 #include "src/presentation/BlurBackgroundView.h"
 #include "src/presentation/BottomPanelView.h"
 #include "src/presentation/GlobalReferenceManager.h"
@@ -35,6 +36,9 @@ void WavePrizeView::Start() {
         m_clickSubscription = button->OnClick().Subscribe([self = engine::RefTo(*this)] {
             if (WavePrizeView* view = self.Get()) {
                 view->Hide();
+            }
+            if (GameplayManager* gameplay = GameplayManager::Instance()) {
+                gameplay->RateGame();
             }
         });
     }

@@ -82,6 +82,11 @@ TEST(DefenceScenario, AWonWaveOpensACellInGridModeAndPaysForTheRepairOfATowerThe
     ASSERT_EQ(state["wave"]["number"], 1) << "wave 0 is won";
     player.Do("press WavePrizeClose");
     player.Do("seconds 1");
+    // The first prize is followed by the rating offer, declined here.
+    player.Do("press RateUsNo");
+    player.Do("seconds 1");
+    player.Do("press RateUsNo");
+    player.Do("seconds 1");
 
     // Grid mode: every cell shows a label; the cheapest locked cell is bought by tapping its label.
     player.Do("press GridUpgradeModeButton");

@@ -103,6 +103,11 @@ TEST(TouchScenario, AFingerDownOverAButtonNeverPicksUpATowerUnderIt) {
     const Json collected = State(game);
     EXPECT_TRUE(collected["carried"].is_null()) << "lifting it collects the prize and picks up nothing";
     EXPECT_EQ(std::count(collected["ui"]["open"].begin(), collected["ui"]["open"].end(), "WavePrize"), 0);
+    // The first prize is followed by the rating offer, declined here.
+    game.Command("press RateUsNo");
+    game.Command("seconds 1");
+    game.Command("press RateUsNo");
+    game.Command("seconds 1");
     game.Command(At("down", cell));
     game.Command("frames 2");
     EXPECT_EQ(State(game)["carried"]["id"], kTurretLevel5) << "with the panel gone the finger takes the turret";
