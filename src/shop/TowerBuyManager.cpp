@@ -17,6 +17,7 @@
 #include "src/waves/WavesManager.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace bridgehold {
@@ -104,7 +105,9 @@ bool TowerBuyManager::BuyTowerIfPossible(int index) {
 }
 
 void TowerBuyManager::AddTower(int index) {
-    if (index >= 0 && index < static_cast<int>(m_towerBought.size())) {
+    // A count stops at its top rather than overflow.
+    if (index >= 0 && index < static_cast<int>(m_towerBought.size()) &&
+        m_towerBought[index] < std::numeric_limits<int>::max()) {
         ++m_towerBought[index];
     }
     m_towerToSpawn.push_back(index);

@@ -90,7 +90,8 @@ void Visit(Data& data, Visitor& visitor, const SaveBounds& bounds) {
     visitor.Member("Premium", data.Premium, count);
     visitor.Member("GoldPerSecond", data.GoldPerSecond, Within<double>{0, MostGold});
     visitor.Member("WaveNumber", data.WaveNumber, Within<int>{0, bounds.MostWaveNumber});
-    visitor.Member("TowerBought", data.TowerBought, Each<Within<int>, int>{count, 0});
+    // The shop counts an item's purchases from 1.
+    visitor.Member("TowerBought", data.TowerBought, Each<Within<int>, int>{{1, MostCount}, 1});
     visitor.Member("TowersToSpawn", data.TowersToSpawn, Each<Among, int>{towerId, {}});
     // A bad level locks its cell, the level a cell has before it is bought.
     visitor.Member("GridLevels", data.GridLevels, Each<Within<int>, int>{{0, bounds.MostCellLevel + 1}, 0});

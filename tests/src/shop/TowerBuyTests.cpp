@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace bridgehold::testing {
@@ -117,6 +118,10 @@ TEST_F(TowerBuyTest, ASavedShopComesBackAndValuesOutOfRangeAreIgnored) {
     EXPECT_EQ(saved["TowerBought"], Json(std::vector<int>(40, 2)));
     EXPECT_EQ(saved["TowersToSpawn"], Json(std::vector<int>{kTurret}));
     EXPECT_EQ(saved["UnlockedTowers"], Json(std::vector<int>{11}));
+
+    m_shop->SetTowerBought(std::vector<int>{std::numeric_limits<int>::max()});
+    m_shop->AddTower(0);
+    EXPECT_EQ(m_shop->TowerBought()[0], std::numeric_limits<int>::max()) << "a count stops at its top";
 }
 
 TEST_F(TowerBuyTest, AWrongShopPageIsRefusedBeforeTheShopOpens) {

@@ -39,7 +39,7 @@ SaveData FilledData() {
     data.Premium = 5;
     data.GoldPerSecond = 1234.5678901234;
     data.WaveNumber = 17;
-    data.TowerBought = {{3, 0, 1}};
+    data.TowerBought = {{3, 1, 2}};
     data.TowersToSpawn = {{10, 11}};
     data.GridLevels = {{1, 0, 4}};
     data.TowersOnGrid = {{14, -1, 2}};
@@ -183,7 +183,7 @@ TEST_F(SaveFileTest, NumbersOutOfRangeAreClampedAndBadElementsRepairedAlone) {
         {"WaveNumber", "-3", "0"},
         {"TutorialStep", "-1", "0"},
         {"PrestigeLevel", "9999999999", "2147483647"},
-        {"TowerBought", "[3,-2,null,5]", "[3,0,0,5]"},
+        {"TowerBought", "[3,-2,null,5]", "[3,1,1,5]"},
         {"TowersToSpawn", "[10,40,\"x\",-1,39]", "[10,39]"},
         // One bad level locks only its own cell; levels past the table stop at its top.
         {"GridLevels", "[1,null,4,500,-2]", "[1,0,4,101,0]"},
