@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "scenes/BridgeBuilder.h"
 #include "scenes/CameraRigBuilder.h"
+#include "scenes/CrateBuilder.h"
 #include "scenes/CrosshairBuilder.h"
 #include "scenes/DragBuilder.h"
 #include "scenes/EnemiesBuilder.h"
@@ -65,6 +66,7 @@ void BuildBattlefield() {
     engine::SceneObject& battlefield = engine::CreateObject("Battlefield");
     BuildGrid(battlefield);
     BuildBridge(battlefield, *battlefield.FindChild("CrateSpawnPoint"));
+    BuildCrates(battlefield);
     BuildSurroundings(battlefield);
     BuildCameraRig(battlefield);
     BuildHand(battlefield);
@@ -73,6 +75,7 @@ void BuildBattlefield() {
 void BuildInterface() {
     BuildHud();
     BuildShop();
+    BuildCrateView();
     BuildGameFlowScreens();
     BuildRateUs();
     // Last, once every control of the scene exists.

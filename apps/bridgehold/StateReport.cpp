@@ -11,6 +11,7 @@
 #include "src/combat/CombatWorld.h"
 #include "src/combat/components/CombatComponents.h"
 #include "src/combat/components/EnemyComponents.h"
+#include "src/crates/CrateDropManager.h"
 #include "src/drag/Shredder.h"
 #include "src/drag/TowerDragAndDrop.h"
 #include "src/economy/OnlineIncomeManager.h"
@@ -286,6 +287,13 @@ Json BuildStateReport() {
         ReportGrid(state);
     }
     ReportShop(state);
+    if (const CrateDropManager* crates = CrateDropManager::Instance()) {
+        const Tower* tower = crates->TowerFromCrate();
+        state["crate"] = Json{{"dropTimer", crates->DropTimer()},
+                              {"pickUpTimer", crates->DestroyTimer()},
+                              {"landed", crates->IsSpawned()},
+                              {"tower", tower != nullptr ? DescribeTower(*tower) : Json()}};
+    }
     ReportUi(state);
     if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance(); references != nullptr && references->TowerDragAndDrop()) {
         ReportHand(state, *references->TowerDragAndDrop());

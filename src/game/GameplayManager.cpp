@@ -6,6 +6,7 @@
 #include "engine/ecs/World.h"
 #include "src/combat/CombatWorld.h"
 #include "src/combat/components/EnemyComponents.h"
+#include "src/crates/CrateDropManager.h"
 #include "src/drag/TowerDragAndDrop.h"
 #include "src/economy/OnlineIncomeManager.h"
 #include "src/enemies/EnemiesController.h"
@@ -141,6 +142,9 @@ engine::Task GameplayManager::LoseAction() {
     SaveUtility::Instance().LoadDataAfterLoseWave();
     if (WavesManager* waves = WavesManager::Instance()) {
         waves->EndWaveAndReloadLastSavePoint();
+    }
+    if (CrateDropManager* crates = CrateDropManager::Instance()) {
+        crates->ResetSpawn();
     }
     RestoreDeathEffectsIfNobodyDies();
 }

@@ -16,6 +16,7 @@ namespace bridgehold {
 class BlendController;
 class BlurBackgroundView;
 class BossProgresView;
+class CrateSpawnView;
 class BottomPanelView;
 class DPSView;
 class EnemyDeadExplosion;
@@ -59,6 +60,7 @@ public:
     engine::Ref<RateUsView> m_rateUS;
     engine::Ref<WarningScreenView> m_warningScreen;
     engine::Ref<bridgehold::ToastView> m_toastView;
+    engine::Ref<bridgehold::CrateSpawnView> m_crateSpawnView;
     engine::Ref<IPanelView> m_repairMode;
     engine::Ref<IPanelView> m_gridUpgradeMode;
     engine::Ref<IPanelView> m_settings;
@@ -82,6 +84,8 @@ public:
     // The crate drop point behind the grid, where enemies head when no tower is left to attack.
     engine::SceneObject* CrateSpwn() const { return m_crateSpwn.Get(); }
     void SetCrateSpwn(engine::SceneObject& crateSpawnPoint);
+    // The crates' countdown indicator.
+    bridgehold::CrateSpawnView* CrateSpawnView() const { return m_crateSpawnView.Get(); }
     LoadingView* LoadingScreen() const { return m_loadingScreen.Get(); }
     OfflineScreenManagerUI* OfflineScreen() const { return m_offlineScreen.Get(); }
     LoseScreenManagerUI* LoseScreen() const { return m_loseScreen.Get(); }

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "src/drag/TowerDragAndDrop.h"
+#include "src/crates/CrateDropManager.h"
 #include "src/economy/OnlineIncomeManager.h"
 #include "src/grid/GridCell.h"
 #include "src/presentation/GlobalReferenceManager.h"
@@ -27,6 +28,7 @@ engine::Task SaveData::NeededToBeReady() {
     co_await OnlineIncomeManager::WaitUntillInitialized();
     co_await WavesManager::WaitUntillInitialized();
     co_await GridUpgradeManager::WaitUntillInitialized();
+    co_await CrateDropManager::WaitUntillInitialized();
     co_await TowerBuyManager::WaitUntillInitialized();
 }
 
@@ -56,6 +58,10 @@ void SaveData::GetData() {
         TowersOnGrid = grid->GetIdOfObjectsOnGridAsArray();
         TowersHealth = grid->GetTowersHealthArray();
         WriteCarriedTower();
+    }
+    if (const CrateDropManager* crates = CrateDropManager::Instance()) {
+        CrateTypeDrawList = crates->CrateTypeDrawList();
+        LevelDrawList = crates->LevelDrawList();
     }
     JsonDateTime = bridgehold::JsonDateTime::FromDateTime(engine::Application::Now()).ToJsonText();
     UnlockedEnemies = EnemiesShuffle::Instance().GetUnlockedEnemiesArray();
@@ -104,6 +110,10 @@ void SaveData::SetDataOnGameStart(bool withWaveManager) {
     }
     if (GridUpgradeManager* grid = GridUpgradeManager::Instance()) {
         grid->LoadGridFromSaves(GridLevels);
+    }
+    if (CrateDropManager* crates = CrateDropManager::Instance()) {
+        crates->SetCrateTypeDrawList(CrateTypeDrawList);
+        crates->SetLevelDrawList(LevelDrawList);
     }
     GlobalUpgrades::Instance() = globalUpgrades;
     SetDataAfterLoseWave();

@@ -2,6 +2,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/ShaderNames.h"
+#include "src/crates/CrateDropManager.h"
 #include "src/economy/OnlineIncomeManager.h"
 #include "src/enemies/EnemiesReferenceManager.h"
 #include "src/enemies/EnemiesRepo.h"
@@ -26,8 +27,8 @@ namespace bridgehold::testing {
 
 // The game as the gameplay manager meets it: the shipped tables and towers, a grid of four cells
 // in one row, the save in the test's data folder, the enemies' managers, the wave manager, the
-// income manager, the shop's managers and a lose screen. The gameplay manager has started and
-// loaded a fresh game.
+// income manager, the shop's and the crates' managers and a lose screen. The gameplay manager
+// has started and loaded a fresh game.
 class GameFlowTest : public SaveTest {
 protected:
     static constexpr int kWall = 0;
@@ -50,6 +51,7 @@ protected:
         m_references = &managers.AddComponent<GlobalReferenceManager>();
         m_shop = &managers.AddComponent<TowerBuyManager>();
         m_unlocks = &managers.AddComponent<UnlockableManager>();
+        m_crates = &managers.AddComponent<CrateDropManager>();
         m_gameplay = &managers.AddComponent<GameplayManager>();
 
         engine::SceneObject& screen = m_engine.CreateObject("LoseScreenUi");
@@ -71,6 +73,7 @@ protected:
     GlobalReferenceManager* m_references = nullptr;
     TowerBuyManager* m_shop = nullptr;
     UnlockableManager* m_unlocks = nullptr;
+    CrateDropManager* m_crates = nullptr;
     GameplayManager* m_gameplay = nullptr;
     LoseScreenManagerUI* m_loseScreen = nullptr;
 
