@@ -66,6 +66,8 @@ bool Shredder::Shred(Tower& tower, bool isFromCrate) {
             highlight->Stop();
         }
     } else {
+        // Sold: no finger may take it back on its way into the shredder.
+        tower.SwitchOffColliders();
         StartTask(ShredAnimation(engine::RefTo(tower), isFromCrate));
         const auto level = static_cast<std::size_t>(tower.Level());
         const float minutes = level < m_levelsToGoldPerMinute.size() ? m_levelsToGoldPerMinute[level] : 0.0f;

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Tweens.h"
 #include "engine/ecs/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "src/analytics/AnalyticsEvent.h"
@@ -194,6 +195,12 @@ void Tower::DestroyThis() {
         towerManager->DestroyTower(*this, false, true);
     } else {
         engine::Destroy(Object());
+    }
+}
+
+void Tower::SwitchOffColliders() {
+    for (engine::Collider* collider : Object().GetComponentsInChildren<engine::Collider>(true)) {
+        collider->SetEnabled(false);
     }
 }
 

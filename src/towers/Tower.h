@@ -90,6 +90,8 @@ public:
     void ResetAttackTimer(bool isTimeStopped);
     void CheckHealthCondition();
     void DestroyThis();
+    // A tower on its way out (merging, sliding into the shredder) can no longer be touched.
+    void SwitchOffColliders();
 
 protected:
     void Start() override;

@@ -19,12 +19,6 @@ namespace {
 
 bool IsLiving(const Tower* tower) { return tower != nullptr && !tower->IsDestroyed() && !tower->Object().IsDestroyed(); }
 
-void SwitchOffColliders(Tower& tower) {
-    for (engine::Collider* collider : tower.Object().GetComponentsInChildren<engine::Collider>(true)) {
-        collider->SetEnabled(false);
-    }
-}
-
 } // namespace
 
 void TowerManager::SetTowerTemplates(const std::vector<std::string>& templateNames) {
@@ -106,8 +100,8 @@ Tower* TowerManager::MergeTower(Tower& tower1, Tower& tower2) {
         if (TowerVisualEffects* secondEffects = tower2.VisualEffects()) {
             secondEffects->PlayMerge1();
         }
-        SwitchOffColliders(tower1);
-        SwitchOffColliders(tower2);
+        tower1.SwitchOffColliders();
+        tower2.SwitchOffColliders();
     } else {
         DestroyTower(tower1, false, true);
         DestroyTower(tower2, false, true);

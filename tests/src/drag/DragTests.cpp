@@ -128,6 +128,13 @@ TEST_F(DragTest, TheShredderPaysMinutesOfIncomeUnlessTheTowerIsTheLastThatFights
         ASSERT_GT(goldPerSecond, 0);
         ReleaseAt(Screen(ShredderPosition));
         const double paid = m_wallet->Gold().Value() - gold;
+        if (c.shredded) {
+            // Sold, it slides into the shredder out of every finger's reach.
+            m_input.Down(Screen(sold.GetTransform().Position()));
+            Frames(1);
+            EXPECT_FALSE(m_hand->IsActive());
+            m_input.Up(Screen(sold.GetTransform().Position()));
+        }
         Frames(90);
 
         EXPECT_FALSE(m_hand->IsActive());
