@@ -4,7 +4,6 @@
 #include "apps/bridgehold/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/render/NullRenderBackend.h"
-#include "scenes/Scenes.h"
 #include "src/game/GameplayManager.h"
 #include "src/waves/WavesManager.h"
 
@@ -56,8 +55,7 @@ void WaveGame(benchmark::State& state) {
         bridgehold::Runtime runtime(engine::EngineConfig{SavedMidGame(), 1},
                                     [] { return std::make_unique<engine::NullRenderBackend>(); });
         runtime.GetRenderer().SetDrawing(false);  // as the headless game runs
-        bridgehold::scenes::RegisterScenes();
-        bridgehold::scenes::StartGame();
+        runtime.StartGame();
         for (int frame = 0; frame < 60 * 30 && !bridgehold::GameplayManager::HasLoadedGame(); ++frame) {
             runtime.Frame(kFrameSeconds);
         }

@@ -12,6 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <iostream>
+
 namespace bridgehold {
 
 HeadlessSession::HeadlessSession(FrameRunner runFrame, EndCheck endedOutside)
@@ -46,6 +49,18 @@ void HeadlessSession::RegisterBuiltIns() {
     RegisterInputCommands(*this);
     RegisterGameCommands(*this);
     RegisterViewCommands(*this);
+}
+
+int HeadlessSession::RunScript(const std::optional<std::filesystem::path>& script, bool strict) {
+    if (!script) {
+        return Run(std::cin, std::cout, strict);
+    }
+    std::ifstream file(*script);
+    if (!file) {
+        std::cerr << "bridgehold: cannot read script " << script->string() << '\n';
+        return 2;
+    }
+    return Run(file, std::cout, strict);
 }
 
 int HeadlessSession::Run(std::istream& in, std::ostream& out, bool strict) {

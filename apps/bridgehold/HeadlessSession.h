@@ -1,7 +1,9 @@
 #pragma once
 #include "apps/bridgehold/CommandSession.h"
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace bridgehold {
 
@@ -22,6 +24,9 @@ public:
     // outside leave the game as a phone's system would close it (see AppLife::Leave). Returns the
     // exit status: 128 + the signal's number after a stop signal.
     int Run(std::istream& in, std::ostream& out, bool strict);
+    // Runs the script file, or standard input without one; a file that cannot be read is
+    // reported on standard error with status 2.
+    int RunScript(const std::optional<std::filesystem::path>& script, bool strict);
 
     void RunFrames(long long count);
 

@@ -122,24 +122,24 @@ nlohmann::ordered_json Buttons() {
 } // namespace
 
 void RegisterInputCommands(HeadlessSession& session) {
-    auto input = std::make_shared<engine::Input>();
-    session.Register("down", 2, 3, [input](const Arguments& args, nlohmann::ordered_json&) {
-        input->Down(ScreenPoint("down", args), FingerIndex("down", args));
+    session.Register("down", 2, 3, [](const Arguments& args, nlohmann::ordered_json&) {
+        engine::Input::Current().Down(ScreenPoint("down", args), FingerIndex("down", args));
     });
-    session.Register("move", 2, 3, [input](const Arguments& args, nlohmann::ordered_json&) {
-        input->Move(ScreenPoint("move", args), FingerIndex("move", args));
+    session.Register("move", 2, 3, [](const Arguments& args, nlohmann::ordered_json&) {
+        engine::Input::Current().Move(ScreenPoint("move", args), FingerIndex("move", args));
     });
-    session.Register("up", 2, 3, [input](const Arguments& args, nlohmann::ordered_json&) {
-        input->Up(ScreenPoint("up", args), FingerIndex("up", args));
+    session.Register("up", 2, 3, [](const Arguments& args, nlohmann::ordered_json&) {
+        engine::Input::Current().Up(ScreenPoint("up", args), FingerIndex("up", args));
     });
-    session.Register("tap", 2, 3, [input](const Arguments& args, nlohmann::ordered_json&) {
+    session.Register("tap", 2, 3, [](const Arguments& args, nlohmann::ordered_json&) {
+        engine::Input& input = engine::Input::Current();
         const glm::vec2 point = ScreenPoint("tap", args);
         const int finger = FingerIndex("tap", args);
-        if (input->FindFinger(finger) != nullptr) {
+        if (input.FindFinger(finger) != nullptr) {
             throw CommandError("tap: finger " + std::to_string(finger) + " is already down; lift it with 'up' first");
         }
-        input->Down(point, finger);
-        input->Up(point, finger);
+        input.Down(point, finger);
+        input.Up(point, finger);
     });
     session.Register("buttons", 0, [](const Arguments&, nlohmann::ordered_json& reply) { reply["buttons"] = Buttons(); });
     session.Register("press", 1, [](const Arguments& args, nlohmann::ordered_json&) { Press(args[0]); });

@@ -1,6 +1,7 @@
 #include "apps/bridgehold/Runtime.h"
 
 #include "engine/core/Time.h"
+#include "scenes/Scenes.h"
 
 namespace bridgehold {
 
@@ -10,6 +11,12 @@ Runtime::Runtime(engine::EngineConfig config, const BackendMaker& makeBackend)
           config.dataFolder, engine::ServiceSettings::Load(config.dataFolder / engine::Services::kSettingsFile))) {}
 
 Runtime::~Runtime() = default;
+
+void Runtime::StartGame() {
+    m_engine.MakeCurrent();
+    scenes::RegisterScenes();
+    scenes::StartGame();
+}
 
 void Runtime::Frame(float deltaSeconds) {
     m_engine.Frame(deltaSeconds);

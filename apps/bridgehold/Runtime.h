@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/Services.h"
@@ -11,7 +12,8 @@
 namespace bridgehold {
 
 // Everything one run of the game owns beneath the game itself: the engine, the renderer with its
-// backend, and the outside services. Front ends advance it a frame at a time.
+// backend, the touch input and the outside services. Front ends start the game and advance it a
+// frame at a time.
 class Runtime {
 public:
     // Called once the engine exists: a backend's art may come from the game's content, which
@@ -23,17 +25,21 @@ public:
     Runtime& operator=(const Runtime&) = delete;
     ~Runtime();
 
+    // Registers the scenes and loads the first one.
+    void StartGame();
     void Frame(float deltaSeconds);
 
     engine::Engine& Engine() { return m_engine; }
     engine::RenderBackend& Backend() { return *m_backend; }
     engine::Renderer& GetRenderer() { return m_renderer; }
+    engine::Input& Input() { return m_input; }
     engine::Services& Services() { return m_services; }
 
 private:
     engine::Engine m_engine;
     std::unique_ptr<engine::RenderBackend> m_backend;
     engine::Renderer m_renderer;
+    engine::Input m_input;
     engine::Services m_services;
     GameServicesScope m_gameServices{m_engine, m_services};
 };

@@ -10,12 +10,9 @@
 #include "engine/render/gl/Letterbox.h"
 #include "engine/render/gl/PngFile.h"
 #include "scenes/EnemiesBuilder.h"
-#include "scenes/Scenes.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <iostream>
 
 namespace bridgehold {
 
@@ -95,8 +92,7 @@ int RunWindowed(const CommandLine& options, const engine::EngineConfig& config) 
     settings.visible = !options.screenshot;
     WindowFrontEnd frontEnd(config, settings);
     engine::Log::Info("drawing with " + frontEnd.RendererName());
-    scenes::RegisterScenes();
-    scenes::StartGame();
+    frontEnd.GetRuntime().StartGame();
 
     if (options.screenshot) {
         // Refused before the frames run, not after.
@@ -108,12 +104,7 @@ int RunWindowed(const CommandLine& options, const engine::EngineConfig& config) 
         return 0;
     }
     if (options.script) {
-        std::ifstream script(*options.script);
-        if (!script) {
-            std::cerr << "bridgehold: cannot read script " << options.script->string() << '\n';
-            return 2;
-        }
-        return frontEnd.Session().Run(script, std::cout, options.strict);
+        return frontEnd.Session().RunScript(options.script, options.strict);
     }
     frontEnd.RunUntilClosed();
     return StatusAfterStop();

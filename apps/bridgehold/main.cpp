@@ -1,14 +1,9 @@
 #include "apps/bridgehold/CommandLine.h"
-#include "apps/bridgehold/HeadlessSession.h"
-#include "apps/bridgehold/Runtime.h"
+#include "apps/bridgehold/HeadlessFrontEnd.h"
 #include "apps/bridgehold/StopSignals.h"
 #include "apps/bridgehold/WindowFrontEnd.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/render/NullRenderBackend.h"
-#include "scenes/Scenes.h"
 
-#include <fstream>
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -39,19 +34,5 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    Runtime runtime(config, [] { return std::make_unique<engine::NullRenderBackend>(); });
-    runtime.GetRenderer().SetDrawing(false);
-    scenes::RegisterScenes();
-    scenes::StartGame();
-    HeadlessSession session([&runtime](float deltaSeconds) { runtime.Frame(deltaSeconds); });
-
-    if (options.script) {
-        std::ifstream script(*options.script);
-        if (!script) {
-            std::cerr << "bridgehold: cannot read script " << options.script->string() << '\n';
-            return 2;
-        }
-        return session.Run(script, std::cout, options.strict);
-    }
-    return session.Run(std::cin, std::cout, options.strict);
+    return RunHeadless(options, config);
 }

@@ -1,4 +1,5 @@
 #include "apps/bridgehold/HeadlessSession.h"
+#include "engine/input/Input.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -56,6 +57,7 @@ protected:
     nlohmann::json Reply(std::string_view line) { return nlohmann::json::parse(m_session.Execute(line).reply); }
 
     engine::Engine m_engine{engine::EngineConfig{testing::TestFolder(), 1}};
+    engine::Input m_input;
     HeadlessSession m_session;
     std::map<std::string, int> clicks;
 };

@@ -2,7 +2,6 @@
 #include "apps/bridgehold/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/render/NullRenderBackend.h"
-#include "scenes/Scenes.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -40,8 +39,7 @@ public:
         m_runtime = std::make_unique<Runtime>(engine::EngineConfig{m_folder, setup.seed},
                                               [] { return std::make_unique<engine::NullRenderBackend>(); });
         m_runtime->GetRenderer().SetDrawing(false);
-        scenes::RegisterScenes();
-        scenes::StartGame();
+        m_runtime->StartGame();
         m_session = std::make_unique<HeadlessSession>([this](float seconds) { m_runtime->Frame(seconds); });
     }
     ~Game() {

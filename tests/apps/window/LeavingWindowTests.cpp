@@ -1,6 +1,5 @@
 #include "apps/bridgehold/WindowFrontEnd.h"
 #include "engine/core/Application.h"
-#include "scenes/Scenes.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "tests/apps/window/DesktopStandIn.h"
 #include "tests/apps/window/WindowFixture.h"
@@ -46,8 +45,7 @@ protected:
         config.dataFolder = m_folder;
         // A small window draws fast; the game does not care about its size.
         m_frontEnd.emplace(config, WindowFrontEnd::Settings{{90, 160}, true});
-        scenes::RegisterScenes();
-        scenes::StartGame();
+        m_frontEnd->GetRuntime().StartGame();
         ASSERT_EQ(Command("until-loaded")["ok"], true);
         m_listening.push_back(engine::Application::OnFocusChanged().Subscribe(
             [this](bool focused) { m_told.push_back(focused ? "focus gained" : "focus lost"); }));

@@ -1,0 +1,18 @@
+#include "apps/bridgehold/HeadlessFrontEnd.h"
+
+#include "apps/bridgehold/HeadlessSession.h"
+#include "apps/bridgehold/Runtime.h"
+#include "engine/render/NullRenderBackend.h"
+
+namespace bridgehold {
+
+int RunHeadless(const CommandLine& options, const engine::EngineConfig& config) {
+    Runtime runtime(config, [] { return std::make_unique<engine::NullRenderBackend>(); });
+    // Nobody sees the picture.
+    runtime.GetRenderer().SetDrawing(false);
+    runtime.StartGame();
+    HeadlessSession session([&runtime](float deltaSeconds) { runtime.Frame(deltaSeconds); });
+    return session.RunScript(options.script, options.strict);
+}
+
+} // namespace bridgehold
