@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
+#include <sstream>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -51,6 +52,17 @@ std::filesystem::path FreshDataDir(const std::string& name) {
     return folder;
 }
 
+nlohmann::json RunResult::Reply(const std::string& command, std::size_t nth) const {
+    for (std::size_t i = 0; i < commands.size() && i < replies.size(); ++i) {
+        const std::string& line = commands[i];
+        if ((line == command || line.rfind(command + " ", 0) == 0) && nth-- == 0) {
+            return replies[i];
+        }
+    }
+    ADD_FAILURE() << "no reply to '" << command << "' in this run";
+    return nullptr;
+}
+
 RunResult RunBridgehold(const std::string& script, const std::vector<std::string>& options,
                   const std::filesystem::path& dataDir) {
     const std::filesystem::path folder = dataDir.empty() ? FreshDataDir("data") : dataDir;
@@ -70,6 +82,14 @@ RunResult RunBridgehold(const std::string& script, const std::vector<std::string
     }
     for (nlohmann::json reply = ParsedLine(pipe); !reply.is_null(); reply = ParsedLine(pipe)) {
         run.replies.push_back(std::move(reply));
+    }
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        const auto first = line.find_first_not_of(" \t\r");
+        const auto last = line.find_last_not_of(" \t\r");
+        if (first != std::string::npos && line[first] != '#') {
+            run.commands.push_back(line.substr(first, last - first + 1));
+        }
     }
     const int status = ::pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

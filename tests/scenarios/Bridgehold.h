@@ -12,6 +12,14 @@ namespace bridgehold::scenarios {
 struct RunResult {
     int exitCode = -1;
     std::vector<nlohmann::json> replies;
+    // The script's command lines, in order; reply i answers line i, and a run that answered
+    // every line has as many replies as lines.
+    std::vector<std::string> commands;
+
+    // The reply to the nth (from 0) line of the script that is this command or begins with it
+    // ("state", "press NextWaveButton"), so that a line added to a script shifts nothing a test
+    // checks; null, and a test failure, when the run ended before that line.
+    nlohmann::json Reply(const std::string& command, std::size_t nth = 0) const;
 };
 
 // Runs the real `bridgehold --headless` with the given script on standard input and a fresh data

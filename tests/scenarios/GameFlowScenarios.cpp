@@ -23,23 +23,24 @@ std::vector<Json> Towers(const Json& state) {
 
 TEST(GameFlowScenario, UntilLoadedRunsUntilTheGameIsLoadedAndFailsWhenTimeIsTooShort) {
     const RunResult run = RunBridgehold("until-loaded 1\nuntil-loaded\nstate\nuntil-loaded soon\n");
-    ASSERT_EQ(run.replies.size(), 4u);
-    EXPECT_EQ(run.replies[0]["ok"], false) << "the logo alone takes four seconds";
-    EXPECT_EQ(run.replies[0]["error"], "until-loaded: the game was not loaded within 1 seconds");
-    EXPECT_EQ(run.replies[1]["ok"], true);
-    const Json& state = run.replies[2]["state"];
+    ASSERT_EQ(run.replies.size(), run.commands.size());
+    EXPECT_EQ(run.Reply("until-loaded 1")["ok"], false) << "the logo alone takes four seconds";
+    EXPECT_EQ(run.Reply("until-loaded 1")["error"], "until-loaded: the game was not loaded within 1 seconds");
+    EXPECT_EQ(run.Reply("until-loaded", 1)["ok"], true);
+    const Json state = run.Reply("state")["state"];
     EXPECT_EQ(state["gameLoaded"], true);
     EXPECT_EQ(state["timeStopped"], false);
     EXPECT_EQ(state["wave"], Json({{"number", 0}, {"running", false}, {"enemiesAlive", 0}}));
     EXPECT_EQ(state["enemies"], 0);
-    EXPECT_EQ(run.replies[3]["ok"], false);
+    EXPECT_EQ(run.Reply("until-loaded soon")["ok"], false);
 }
 
 TEST(GameFlowScenario, AFreshGameOpensItsFreeCellsOnceLoaded) {
     const RunResult run = RunBridgehold("until-loaded\nframes 1\nstate\n", {"--strict"});
-    ASSERT_EQ(run.replies.size(), 3u);
+    ASSERT_EQ(run.replies.size(), run.commands.size());
+    const Json cells = run.Reply("state")["state"]["cells"];
     int open = 0;
-    for (const Json& cell : run.replies[2]["state"]["cells"]) {
+    for (const Json& cell : cells) {
         open += cell["level"].get<int>() >= 0 ? 1 : 0;
     }
     // The cells of the shipped grid table that cost nothing to unlock.
@@ -54,19 +55,19 @@ TEST(GameFlowScenario, ALoadedDefenceWinsTheWaveStartedByTheButton) {
                       "press NextWaveButton\n",
                       {}, folder);
     ASSERT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.replies.size(), 13u);
+    ASSERT_EQ(run.replies.size(), run.commands.size());
 
-    const Json& loaded = run.replies[2]["state"];
+    const Json loaded = run.Reply("state")["state"];
     EXPECT_EQ(loaded["gold"], 500);
     EXPECT_EQ(Towers(loaded).size(), 3u);
     EXPECT_EQ(loaded["wave"]["number"], 0);
 
-    EXPECT_EQ(run.replies[3]["ok"], true);
-    EXPECT_EQ(run.replies[5]["state"]["wave"]["running"], true);
-    EXPECT_EQ(run.replies[7]["error"], "press: button 'NextWaveButton' is hidden")
+    EXPECT_EQ(run.Reply("press NextWaveButton")["ok"], true);
+    EXPECT_EQ(run.Reply("state", 1)["state"]["wave"]["running"], true);
+    EXPECT_EQ(run.Reply("press NextWaveButton", 1)["error"], "press: button 'NextWaveButton' is hidden")
         << "folded away during the wave";
 
-    const Json& won = run.replies[9]["state"];
+    const Json won = run.Reply("state", 2)["state"];
     EXPECT_EQ(won["scenes"], Json::array({"Gameplay"})) << "the loading scene goes once the game is loaded";
     EXPECT_EQ(won["wave"]["number"], 1) << "wave 0 is won";
     EXPECT_EQ(won["wave"]["running"], false);
@@ -74,9 +75,10 @@ TEST(GameFlowScenario, ALoadedDefenceWinsTheWaveStartedByTheButton) {
     EXPECT_GE(won["gold"].get<double>(), 500 + 10 * 30)
         << "ten enemies of 30 health at one gold a point, and what the enemies between waves paid since";
     EXPECT_EQ(Towers(won).size(), 3u);
-    EXPECT_EQ(run.replies[10]["ok"], false) << "the prize panel is up and the bottom bar made room for it";
-    EXPECT_EQ(run.replies[11]["ok"], true);
-    EXPECT_EQ(run.replies[12]["ok"], true) << "the button is back once the prize is collected";
+    EXPECT_EQ(run.Reply("press NextWaveButton", 2)["ok"], false)
+        << "the prize panel is up and the bottom bar made room for it";
+    EXPECT_EQ(run.Reply("press WavePrizeClose")["ok"], true);
+    EXPECT_EQ(run.Reply("press NextWaveButton", 3)["ok"], true) << "the button is back once the prize is collected";
 }
 
 TEST(GameFlowScenario, ALostWaveBringsTheTowersBackFromTheSavePointAndKeepsTheGold) {
@@ -86,14 +88,14 @@ TEST(GameFlowScenario, ALostWaveBringsTheTowersBackFromTheSavePointAndKeepsTheGo
                       "seconds 40\nstate\npress LoseScreen\nframes 1\nstate\n",
                       {}, folder);
     ASSERT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.replies.size(), 10u);
+    ASSERT_EQ(run.replies.size(), run.commands.size());
 
-    const Json& before = run.replies[2]["state"];
+    const Json before = run.Reply("state")["state"];
     ASSERT_EQ(Towers(before).size(), 1u);
     EXPECT_EQ(Towers(before)[0]["hp"], 60) << "half of a level-0 turret's 120";
-    EXPECT_EQ(run.replies[3]["ok"], false) << "no lose screen before a loss";
+    EXPECT_EQ(run.Reply("press LoseScreen")["ok"], false) << "no lose screen before a loss";
 
-    const Json& lost = run.replies[6]["state"];
+    const Json lost = run.Reply("state", 1)["state"];
     EXPECT_EQ(lost["wave"]["running"], false);
     EXPECT_EQ(lost["wave"]["number"], 6) << "the lost wave is played again";
     EXPECT_GT(lost["gold"].get<double>(), 500) << "the turret earned gold before it fell";
@@ -102,8 +104,8 @@ TEST(GameFlowScenario, ALostWaveBringsTheTowersBackFromTheSavePointAndKeepsTheGo
     EXPECT_EQ(restored[0]["id"], kTurretLevel0);
     EXPECT_EQ(restored[0]["hp"], 60) << "the health of the save point";
 
-    EXPECT_EQ(run.replies[7]["ok"], true) << "the lose screen is up and takes the tap";
-    EXPECT_EQ(run.replies[9]["state"]["gold"], lost["gold"]) << "the gold earned in the lost wave stays";
+    EXPECT_EQ(run.Reply("press LoseScreen", 1)["ok"], true) << "the lose screen is up and takes the tap";
+    EXPECT_EQ(run.Reply("state", 2)["state"]["gold"], lost["gold"]) << "the gold earned in the lost wave stays";
 }
 
 // Enemies of the trickle that live on into a wave count towards it. Two waves, the trickle between
@@ -120,12 +122,16 @@ TEST(GameFlowScenario, TheWaveCountsTheLivingEnemiesInEveryFrame) {
         }
         const RunResult run = RunBridgehold(script, {"--seed", std::to_string(seed)}, folder);
         ASSERT_EQ(run.exitCode, 0) << "seed " << seed;
-        ASSERT_EQ(run.replies.size(), 5u + 2 * kFramesOfTheSecondWave) << "seed " << seed;
-        ASSERT_EQ(run.replies[4]["ok"], true) << "the first wave was won and its prize collected, seed " << seed;
+        ASSERT_EQ(run.replies.size(), run.commands.size()) << "seed " << seed;
+        ASSERT_EQ(run.Reply("press NextWaveButton", 1)["ok"], true)
+            << "the first wave was won and its prize collected, seed " << seed;
 
         std::vector<std::string> miscounted;
         const Json* won = nullptr;
-        for (std::size_t reply = 6; reply < run.replies.size() && won == nullptr; reply += 2) {
+        for (std::size_t reply = 0; reply < run.replies.size() && won == nullptr; ++reply) {
+            if (run.commands[reply] != "state") {
+                continue;
+            }
             const Json& state = run.replies[reply]["state"];
             if (state["wave"]["enemiesAlive"] != state["enemies"]) {
                 miscounted.push_back(state["frame"].dump() + ": " + state["wave"]["enemiesAlive"].dump() +
@@ -151,8 +157,8 @@ TEST(GameFlowScenario, TheWaveStartSaveHoldsTheKindsTheWaveUnlocked) {
     EXPECT_EQ(save["UnlockedEnemies"], Json::array({0})) << "wave 0 brings level-0 enemies";
 
     const RunResult restarted = RunBridgehold("until-loaded\nseconds 10\nstate\n", {"--strict"}, folder);
-    ASSERT_EQ(restarted.replies.size(), 3u);
-    const Json& state = restarted.replies[2]["state"];
+    ASSERT_EQ(restarted.replies.size(), restarted.commands.size());
+    const Json state = restarted.Reply("state")["state"];
     EXPECT_EQ(state["wave"]["running"], false);
     EXPECT_GT(state["enemies"].get<int>(), 0) << "the trickle comes between waves";
 }
@@ -161,9 +167,9 @@ TEST(GameFlowScenario, WithoutADefenceNoWaveStartsAndTheButtonStays) {
     const auto folder = SavedGame("NoDefence", kTurretLevel0, 0, 1.0f, 0);
     const RunResult run = RunBridgehold(
         "until-loaded\npress NextWaveButton\nframes 30\nstate\npress NextWaveButton\n", {"--strict"}, folder);
-    ASSERT_EQ(run.replies.size(), 5u);
-    EXPECT_EQ(run.replies[3]["state"]["wave"]["running"], false);
-    EXPECT_EQ(run.replies[4]["ok"], true) << "the button stays when the wave cannot start";
+    ASSERT_EQ(run.replies.size(), run.commands.size());
+    EXPECT_EQ(run.Reply("state")["state"]["wave"]["running"], false);
+    EXPECT_EQ(run.Reply("press NextWaveButton", 1)["ok"], true) << "the button stays when the wave cannot start";
 }
 
 } // namespace

@@ -58,9 +58,9 @@ TEST(HudScenario, AWonWaveShowsThePrizeAndTheHudNamesTheNextWaveWithTheBossMarke
         "press WavePrizeClose\nseconds 1\nstate\n",
         {"--strict"}, folder);
     ASSERT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.replies.size(), 12u);
+    ASSERT_EQ(run.replies.size(), run.commands.size());
 
-    const Json& before = run.replies[2]["state"]["ui"];
+    const Json before = run.Reply("state")["state"]["ui"];
     EXPECT_EQ(before["open"], Json::array({"TopPanel", "BottomPanel"}));
     EXPECT_EQ(before["toast"], Json());
     EXPECT_EQ(before["warningScreen"], false);
@@ -69,13 +69,13 @@ TEST(HudScenario, AWonWaveShowsThePrizeAndTheHudNamesTheNextWaveWithTheBossMarke
     EXPECT_EQ(FrameWaves(before["bossStrip"]), (std::vector<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(NextFrame(before["bossStrip"]), 4);
 
-    const Json& during = run.replies[5]["state"];
+    const Json during = run.Reply("state", 1)["state"];
     ASSERT_EQ(during["wave"]["running"], true);
     const double fill = during["ui"]["progressBar"]["fill"];
     EXPECT_GT(fill, 0.0);
     EXPECT_LE(fill, 1.0);
 
-    const Json& won = run.replies[7]["state"];
+    const Json won = run.Reply("state", 2)["state"];
     ASSERT_EQ(won["wave"]["number"], 5) << "wave 4 is won";
     EXPECT_EQ(won["ui"]["open"], Json::array({"BlurBackground", "WavePrize"}))
         << "the bars make room for the prize panel over the blurred game";
@@ -83,19 +83,19 @@ TEST(HudScenario, AWonWaveShowsThePrizeAndTheHudNamesTheNextWaveWithTheBossMarke
     EXPECT_EQ(won["ui"]["progressBar"]["fill"], 0.0);
     EXPECT_EQ(NextFrame(won["ui"]["bossStrip"]), 5);
     EXPECT_EQ(won["ui"]["bossStrip"]["boss"], 5) << "the next wave is the boss's";
-    const Json& buttons = run.replies[8]["buttons"];
+    const Json buttons = run.Reply("buttons")["buttons"];
     ASSERT_EQ(buttons.size(), 1u) << buttons.dump() << ": the prize panel's button is the only control left";
     EXPECT_EQ(buttons[0]["name"], "WavePrizeClose");
     EXPECT_EQ(buttons[0]["label"], "COLLECT");
 
-    const Json& collected = run.replies[11]["state"]["ui"];
+    const Json collected = run.Reply("state", 3)["state"]["ui"];
     EXPECT_EQ(collected["open"], Json::array({"TopPanel", "BottomPanel"}));
 }
 
 TEST(HudScenario, TheStripMovesOnPastABossAndCountsConsecutively) {
     const RunResult run = RunBridgehold("until-loaded\nframes 5\nstate\n", {"--strict"}, SaveAtWave("PastBoss", 12));
-    ASSERT_EQ(run.replies.size(), 3u);
-    const Json& strip = run.replies[2]["state"]["ui"]["bossStrip"];
+    ASSERT_EQ(run.replies.size(), run.commands.size());
+    const Json strip = run.Reply("state")["state"]["ui"]["bossStrip"];
     EXPECT_EQ(FrameWaves(strip), (std::vector<int>{10, 11, 12, 13, 14, 15}));
     EXPECT_EQ(NextFrame(strip), 12);
     EXPECT_EQ(strip["boss"], 15);

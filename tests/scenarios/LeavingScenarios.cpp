@@ -29,9 +29,9 @@ TEST(LeavingScenario, QuitBetweenWavesKeepsTheWonWaveAndQuitDuringOneKeepsItsSta
                                                 std::to_string(c.secondsOfPlay) + "\nstate\nquit\nframes 1\n",
                                             {"--strict"}, folder);
         EXPECT_EQ(run.exitCode, 0) << c.name;
-        ASSERT_EQ(run.replies.size(), 5u) << c.name << ": nothing runs after quit";
-        EXPECT_EQ(run.replies[4]["ok"], true) << c.name;
-        const Json& state = run.replies[3]["state"];
+        ASSERT_EQ(run.replies.size(), run.commands.size() - 1) << c.name << ": nothing runs after quit";
+        EXPECT_EQ(run.Reply("quit")["ok"], true) << c.name;
+        const Json state = run.Reply("state")["state"];
         ASSERT_EQ(state["wave"]["running"], c.waveRunningAtQuit) << c.name;
         EXPECT_GT(state["gold"].get<double>(), 500) << c.name << ": kills have paid";
 

@@ -8,13 +8,13 @@ namespace {
 TEST(LoadingScenario, TheLoadingSceneBringsUpTheGameplaySceneWithTheStartingWallet) {
     const RunResult run = RunBridgehold("frames 1\nstate\nseconds 6\nstate\n", {"--strict"});
     EXPECT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.replies.size(), 4u);
-    const auto& first = run.replies[1]["state"];
+    ASSERT_EQ(run.replies.size(), run.commands.size());
+    const auto first = run.Reply("state")["state"];
     EXPECT_EQ(first["scenes"], nlohmann::json::array({"Loading"}));
     EXPECT_EQ(first["activeScene"], "Loading");
     EXPECT_FALSE(first.contains("gold")) << "no wallet before the gameplay scene";
 
-    const auto& loaded = run.replies[3]["state"];
+    const auto loaded = run.Reply("state", 1)["state"];
     EXPECT_EQ(loaded["scenes"], nlohmann::json::array({"Gameplay"})) << "the loading scene goes once the game is loaded";
     EXPECT_EQ(loaded["gameLoaded"], true);
     EXPECT_EQ(loaded["activeScene"], "Gameplay");
