@@ -49,7 +49,7 @@ protected:
             const std::size_t count = std::min<std::size_t>(engine::Graphics::kMaxInstancesPerDraw, m_matrices.size() - first);
             m_properties.SetVectorArray("_MainTex_UV", std::span(m_windows).subspan(first, count));
             engine::Graphics::DrawMeshInstanced(m_mesh, m_material, std::span(m_matrices).subspan(first, count),
-                                                static_cast<int>(count), &m_properties);
+                                                static_cast<int>(count), 0, &m_properties);
         }
     }
 

@@ -23,16 +23,16 @@ void RequireMeshMaterialAndLayer(const char* call, const std::shared_ptr<const M
 
 } // namespace
 
-void Graphics::DrawMesh(const std::shared_ptr<const Mesh>& mesh, const glm::mat4& matrix,
-                        const std::shared_ptr<const Material>& material, int layer, const Camera* camera,
+void Graphics::DrawMesh(const std::shared_ptr<const Mesh>& mesh, const std::shared_ptr<const Material>& material,
+                        const glm::mat4& matrix, int layer, const Camera* camera,
                         const MaterialPropertyBlock* properties) {
     RequireMeshMaterialAndLayer("DrawMesh", mesh, material, layer);
     Renderer::Current().Queue(mesh, material, layer, camera, std::span<const glm::mat4>(&matrix, 1), properties);
 }
 
 void Graphics::DrawMeshInstanced(const std::shared_ptr<const Mesh>& mesh, const std::shared_ptr<const Material>& material,
-                                 std::span<const glm::mat4> matrices, int count, const MaterialPropertyBlock* properties,
-                                 int layer) {
+                                 std::span<const glm::mat4> matrices, int count, int layer,
+                                 const MaterialPropertyBlock* properties) {
     RequireMeshMaterialAndLayer("DrawMeshInstanced", mesh, material, layer);
     Renderer& renderer = Renderer::Current();
     if (!renderer.Backend().SupportsInstancing()) {

@@ -25,17 +25,18 @@ public:
 
     // One mesh at one object-to-world matrix, on a layer (0..31), for one camera or, when camera
     // is null, for every camera that shows the layer.
-    static void DrawMesh(const std::shared_ptr<const Mesh>& mesh, const glm::mat4& matrix,
-                         const std::shared_ptr<const Material>& material, int layer, const Camera* camera = nullptr,
+    static void DrawMesh(const std::shared_ptr<const Mesh>& mesh, const std::shared_ptr<const Material>& material,
+                         const glm::mat4& matrix, int layer, const Camera* camera = nullptr,
                          const MaterialPropertyBlock* properties = nullptr);
 
     // The first `count` matrices of the span, one instance each, in one draw. Refused when the
     // device cannot instance (SystemInfo::SupportsInstancing), when the material is not marked
     // for instancing, when count exceeds kMaxInstancesPerDraw or the span, and when a vector
-    // array of the property block has fewer than count elements.
+    // array of the property block has fewer than count elements. The arguments come in the order
+    // of DrawMesh's.
     static void DrawMeshInstanced(const std::shared_ptr<const Mesh>& mesh, const std::shared_ptr<const Material>& material,
-                                  std::span<const glm::mat4> matrices, int count,
-                                  const MaterialPropertyBlock* properties = nullptr, int layer = 0);
+                                  std::span<const glm::mat4> matrices, int count, int layer = 0,
+                                  const MaterialPropertyBlock* properties = nullptr);
 };
 
 } // namespace engine

@@ -46,7 +46,7 @@ void BossHpBarRenderingSystem::Draw(const std::shared_ptr<engine::Material>& mat
     for (std::size_t first = 0; first < matrices.size(); first += slice) {
         const std::size_t count = std::min(slice, matrices.size() - first);
         m_properties.SetVectorArray(m_uvProperty, uvs.subspan(first, count));
-        engine::Graphics::DrawMeshInstanced(m_barMesh, material, matrices.subspan(first, count), static_cast<int>(count),
+        engine::Graphics::DrawMeshInstanced(m_barMesh, material, matrices.subspan(first, count), static_cast<int>(count), 0,
                                             &m_properties);
     }
 }

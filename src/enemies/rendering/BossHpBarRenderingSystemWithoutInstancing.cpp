@@ -29,9 +29,9 @@ void BossHpBarRenderingSystemWithoutInstancing::OnUpdate(engine::ecs::World&) {
     m_bosses->ForEach([&](const EnemyEntity& enemy, const RenderComponent& render, const HealthComponent& health) {
         const BossHpBar bar = BossHpBar::Of(enemy.Level, health.Value);
         m_properties.SetVector(m_uvProperty, bar.BackgroundUv);
-        engine::Graphics::DrawMesh(m_barMesh, render.Matrix, background, 0, nullptr, &m_properties);
+        engine::Graphics::DrawMesh(m_barMesh, background, render.Matrix, 0, nullptr, &m_properties);
         m_properties.SetVector(m_uvProperty, bar.BarUv);
-        engine::Graphics::DrawMesh(m_barMesh, render.Matrix, fill, 0, nullptr, &m_properties);
+        engine::Graphics::DrawMesh(m_barMesh, fill, render.Matrix, 0, nullptr, &m_properties);
     });
 }
 

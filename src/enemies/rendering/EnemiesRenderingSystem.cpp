@@ -58,7 +58,7 @@ void EnemiesRenderingSystem::Flush(int level, EnemiesRenderDict::InstancesList& 
     if (const SpriteEnemyCreator* kind = EnemiesRepo::Instance().GetSpriteMeshEnemy(level)) {
         m_properties.SetVectorArray(m_uvProperty, lists.Uv);
         engine::Graphics::DrawMeshInstanced(kind->Mesh(), kind->Material(), lists.Matrix,
-                                            static_cast<int>(lists.Matrix.size()), &m_properties);
+                                            static_cast<int>(lists.Matrix.size()), 0, &m_properties);
     }
     lists.Clear();
 }

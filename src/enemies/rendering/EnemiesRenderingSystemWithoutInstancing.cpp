@@ -37,7 +37,7 @@ void EnemiesRenderingSystemWithoutInstancing::OnUpdate(engine::ecs::World&) {
         // Only sprite kinds have a quad to draw.
         if (kind != nullptr) {
             m_properties.SetVector(m_uvProperty, render.Uv);
-            engine::Graphics::DrawMesh(kind->Mesh(), render.Matrix, material, 0, nullptr, &m_properties);
+            engine::Graphics::DrawMesh(kind->Mesh(), material, render.Matrix, 0, nullptr, &m_properties);
         }
     });
 }

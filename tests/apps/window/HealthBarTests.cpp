@@ -42,10 +42,10 @@ protected:
                                                std::pair(references.HpBarMaterial(), fill)}) {
             m_properties.Clear();
             m_properties.SetVectorArray(engine::ShaderProperties::kTextureWindow, std::span(&window, 1));
-            engine::Graphics::DrawMeshInstanced(m_mesh, material, std::span(&instanced, 1), 1, &m_properties);
+            engine::Graphics::DrawMeshInstanced(m_mesh, material, std::span(&instanced, 1), 1, 0, &m_properties);
             m_properties.Clear();
             m_properties.SetVector(engine::ShaderProperties::kTextureWindow, window);
-            engine::Graphics::DrawMesh(m_mesh, oneByOne, material, 0, nullptr, &m_properties);
+            engine::Graphics::DrawMesh(m_mesh, material, oneByOne, 0, nullptr, &m_properties);
         }
     }
 

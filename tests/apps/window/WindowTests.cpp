@@ -108,7 +108,7 @@ public:
 
 protected:
     void Update() override {
-        engine::Graphics::DrawMeshInstanced(m_mesh, m_material, m_matrices, static_cast<int>(m_matrices.size()), &m_properties);
+        engine::Graphics::DrawMeshInstanced(m_mesh, m_material, m_matrices, static_cast<int>(m_matrices.size()), 0, &m_properties);
     }
 
 private:

@@ -77,10 +77,10 @@ TEST_F(GraphicsTest, InstancedDrawsTheGameCannotMakeAreRefused) {
         {"more instances than matrices", [&] { Graphics::DrawMeshInstanced(m_quad, m_material, matrices, 11); }},
         {"a negative count", [&] { Graphics::DrawMeshInstanced(m_quad, m_material, matrices, -1); }},
         {"fewer uvs than instances",
-         [&] { Graphics::DrawMeshInstanced(m_quad, m_material, matrices, 10, &shortBlock); }},
+         [&] { Graphics::DrawMeshInstanced(m_quad, m_material, matrices, 10, 0, &shortBlock); }},
         {"a material not marked for instancing", [&] { Graphics::DrawMeshInstanced(m_quad, plain, matrices, 10); }},
         {"no mesh", [&] { Graphics::DrawMeshInstanced(nullptr, m_material, matrices, 10); }},
-        {"a layer past 31", [&] { Graphics::DrawMeshInstanced(m_quad, m_material, matrices, 10, nullptr, 32); }},
+        {"a layer past 31", [&] { Graphics::DrawMeshInstanced(m_quad, m_material, matrices, 10, 32, nullptr); }},
         {"a device without instancing",
          [&] {
              m_backend.SetSupportsInstancing(false);
@@ -101,7 +101,7 @@ TEST_F(GraphicsTest, CamerasDrawInDepthOrderEachWithTheLayersItShows) {
     AddCamera("main", 2, ~((1u << 8) | (1u << 10)));
     AddCamera("middle", 3, 1u << 8);
     for (const int layer : {0, 8, 10}) {
-        Graphics::DrawMesh(m_quad, glm::mat4(static_cast<float>(layer)), m_material, layer);
+        Graphics::DrawMesh(m_quad, m_material, glm::mat4(static_cast<float>(layer)), layer);
     }
     Frames(1);
 
@@ -119,7 +119,7 @@ TEST_F(GraphicsTest, CamerasDrawInDepthOrderEachWithTheLayersItShows) {
 TEST_F(GraphicsTest, DrawForOneCameraReachesOnlyThatCamera) {
     AddCamera("main", 0);
     Camera& overlay = AddCamera("overlay", 1);
-    Graphics::DrawMesh(m_quad, glm::mat4(1.0f), m_material, 0, &overlay);
+    Graphics::DrawMesh(m_quad, m_material, glm::mat4(1.0f), 0, &overlay);
     Frames(1);
     ASSERT_EQ(Drawn().cameras.size(), 2u);
     EXPECT_TRUE(Drawn().cameras[0].draws.empty());
@@ -131,12 +131,12 @@ TEST_F(GraphicsTest, PropertyValuesAreCopiedIntoTheRecordAtTheCall) {
     MaterialPropertyBlock block;
     block.SetVector(kUv, {0.125f, 0.5f, 0.375f, 0.5f});
     block.SetFloat("_Progress", 0.25f);
-    Graphics::DrawMesh(m_quad, glm::mat4(1.0f), m_material, 0, nullptr, &block);
+    Graphics::DrawMesh(m_quad, m_material, glm::mat4(1.0f), 0, nullptr, &block);
 
     const std::vector<glm::vec4> uvs = {{0.5f, 1, 0.25f, 0.1f}, {1, 1, 0, 0.1f}};
     block.Clear();
     block.SetVectorArray(kUv, uvs);
-    Graphics::DrawMeshInstanced(m_quad, m_material, Rows(2), 2, &block);
+    Graphics::DrawMeshInstanced(m_quad, m_material, Rows(2), 2, 0, &block);
     block.SetVectorArray(kUv, std::vector<glm::vec4>(2, glm::vec4(0)));
     Frames(1);
 
@@ -151,7 +151,7 @@ TEST_F(GraphicsTest, PropertyValuesAreCopiedIntoTheRecordAtTheCall) {
 
 TEST_F(GraphicsTest, IssuedDrawsLastOneFrame) {
     AddCamera("camera", 0);
-    Graphics::DrawMesh(m_quad, glm::mat4(1.0f), m_material, 0);
+    Graphics::DrawMesh(m_quad, m_material, glm::mat4(1.0f), 0);
     Frames(1);
     EXPECT_EQ(Drawn().DrawCount(), 1u);
     Frames(1);
@@ -167,7 +167,7 @@ TEST_F(GraphicsTest, WithDrawingOffTheBackendGetsNothingAndIssuedDrawsAreStillFo
     EXPECT_TRUE(Graphics::IsDrawing());
     m_renderer.SetDrawing(false);
     EXPECT_FALSE(Graphics::IsDrawing());
-    Graphics::DrawMesh(m_quad, glm::mat4(1.0f), m_material, 0);
+    Graphics::DrawMesh(m_quad, m_material, glm::mat4(1.0f), 0);
     Frames(1);
     EXPECT_EQ(Drawn().DrawCount(), 1u) << "the last frame drawn is still the one before";
     m_renderer.SetDrawing(true);
@@ -211,9 +211,9 @@ TEST_F(GraphicsTest, MeshRenderersOfActiveObjectsDrawAtTheirWorldTransform) {
 }
 
 TEST_F(GraphicsTest, DrawsWithoutMeshOrMaterialAreRefused) {
-    EXPECT_THROW(Graphics::DrawMesh(nullptr, glm::mat4(1.0f), m_material, 0), RenderError);
-    EXPECT_THROW(Graphics::DrawMesh(m_quad, glm::mat4(1.0f), nullptr, 0), RenderError);
-    EXPECT_THROW(Graphics::DrawMesh(m_quad, glm::mat4(1.0f), m_material, -1), RenderError);
+    EXPECT_THROW(Graphics::DrawMesh(nullptr, m_material, glm::mat4(1.0f), 0), RenderError);
+    EXPECT_THROW(Graphics::DrawMesh(m_quad, nullptr, glm::mat4(1.0f), 0), RenderError);
+    EXPECT_THROW(Graphics::DrawMesh(m_quad, m_material, glm::mat4(1.0f), -1), RenderError);
 }
 
 } // namespace
