@@ -7,12 +7,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 namespace engine {
-class Input;
 struct Finger;
-} // namespace engine
+}
 
 namespace bridgehold {
 
@@ -25,8 +23,6 @@ class TowerDragAndDrop;
 // A finger over the interface belongs to the interface and never reaches the battlefield.
 class InputManager : public SceneSingleton<InputManager> {
 public:
-    static constexpr std::string_view QteDroneTag = "Drone";
-
     // Raised with true when repair mode is switched on, with false when it is switched off.
     engine::Event<bool> RepairModeEnabled;
     // A finger started manual aiming.
