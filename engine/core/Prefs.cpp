@@ -91,9 +91,5 @@ void Prefs::DeleteKey(std::string_view key) {
         Save();
     }
 }
-void Prefs::DeleteAll() {
-    m_values.clear();
-    Save();
-}
 
 } // namespace engine

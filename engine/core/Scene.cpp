@@ -20,8 +20,6 @@ void SceneManager::Register(std::string name, SceneRecipe recipe) {
     }
 }
 
-bool SceneManager::IsRegistered(std::string_view name) const { return m_recipes.find(name) != m_recipes.end(); }
-
 Scene& SceneManager::Open(std::string_view name) {
     if (GetScene(name) != nullptr) {
         throw SceneError("scene " + std::string(name) + " is already open");

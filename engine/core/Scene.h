@@ -60,7 +60,6 @@ public:
 class SceneManager {
 public:
     void Register(std::string name, SceneRecipe recipe);
-    bool IsRegistered(std::string_view name) const;
 
     // Starts loading a registered scene next to the open ones. Throws SceneError for an unknown
     // name or a scene that is already open.

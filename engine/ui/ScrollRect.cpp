@@ -70,13 +70,6 @@ void ScrollRect::SetNormalized(int axis, float position) {
     content.SetAnchoredPosition(anchored);
 }
 
-void ScrollRect::SetNormalizedPosition(const glm::vec2& position) {
-    SetNormalized(0, position.x);
-    SetNormalized(1, position.y);
-}
-
-void ScrollRect::SetHorizontalNormalizedPosition(float position) { SetNormalized(0, position); }
-
 void ScrollRect::SetVerticalNormalizedPosition(float position) { SetNormalized(1, position); }
 
 void ScrollRect::Scroll(const glm::vec2& screenDelta) {

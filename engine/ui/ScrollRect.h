@@ -23,11 +23,9 @@ public:
 
     // 0 on an axis where the content is no larger than the viewport.
     glm::vec2 NormalizedPosition() const;
-    // Clamped to 0..1; throws UiError on a value that is not a number.
-    void SetNormalizedPosition(const glm::vec2& position);
     float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
-    void SetHorizontalNormalizedPosition(float position);
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
+    // Clamped to 0..1; throws UiError on a value that is not a number.
     void SetVerticalNormalizedPosition(float position);
 
     // Moves the content with a finger that moved by this many screen pixels, on the axes that
