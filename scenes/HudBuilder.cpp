@@ -157,7 +157,7 @@ void BuildBottomBar(GlobalReferenceManager& references) {
     next.m_buttonNextWave = engine::RefTo(buttonBox.AddComponent<engine::Button>());
     AddText(MakeFill("Label", buttonBox), "NEXT WAVE", 60, kWhite);
 
-    engine::SceneObject& dpsBox = MakeBox("DPS", content, {0.5f, 0}, {0.5f, 0}, {0, 10}, {600, 50});
+    engine::SceneObject& dpsBox = MakeBox("DPS", content, {0.5f, 0}, {0.5f, 0}, {0, 10}, {500, 50});
     auto& dps = dpsBox.AddComponent<DPSView>();
     dps.m_damagePerSecondText = engine::RefTo(AddText(dpsBox, "", 42, kWhite));
 
@@ -186,10 +186,11 @@ void BuildWavePrize(GlobalReferenceManager& references) {
     AddText(MakeBox("Headline", panel, {0.5f, 1}, {0.5f, 1}, {0, -50}, {820, 110}), "VICTORY!", 96, kPassedColor);
     view.m_waveText =
         engine::RefTo(AddText(MakeBox("Wave", panel, {0.5f, 1}, {0.5f, 1}, {0, -180}, {820, 100}), "", 72, kWhite));
-    AddImage(MakeBox("TokenIcon", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {-300, -30}, {110, 110}),
+    AddImage(MakeBox("TokenIcon", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {-230, -30}, {110, 110}),
              assets::ArtNames::kPremiumIcon, kWhite);
-    view.m_winText = engine::RefTo(
-        AddText(MakeBox("Prize", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {60, -30}, {600, 110}), "", 72, kPremiumColor));
+    engine::SceneObject& prize = MakeBox("Prize", panel, {0.5f, 0.5f}, {0, 0.5f}, {-160, -30}, {520, 110});
+    view.m_winText = engine::RefTo(AddText(prize, "", 72, kPremiumColor));
+    view.m_winText->SetAlignment(engine::TextAlignment::MiddleLeft);
     engine::SceneObject& close = MakeBox("WavePrizeClose", panel, {0.5f, 0}, {0.5f, 0}, {0, 60}, {420, 140});
     AddImage(close, assets::ArtNames::kButton, kButtonColor);
     view.m_closeButton = engine::RefTo(close.AddComponent<engine::Button>());

@@ -11,7 +11,8 @@ constexpr long long kMostScreenshotFrames = 60LL * 60 * 60;
 } // namespace
 
 const char* Usage() {
-    return "usage: bridgehold [--data-dir DIR] [--seed N] [--script FILE] [--strict] [--screenshot FILE [--frames N]]\n"
+    return "usage: bridgehold [--data-dir DIR] [--seed N] [--script FILE [--draw-command-ends]] [--strict]\n"
+           "                  [--screenshot FILE [--frames N]]\n"
            "       bridgehold --headless [--data-dir DIR] [--seed N] [--script FILE] [--strict]\n";
 }
 
@@ -41,6 +42,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 throw CommandLineError("--seed needs a whole number >= 0, got '" + text + "'");
             }
             options.seed = static_cast<std::uint64_t>(*seed);
+        } else if (argument == "--draw-command-ends") {
+            options.drawCommandEnds = true;
         } else if (argument == "--screenshot") {
             options.screenshot = value();
         } else if (argument == "--frames") {
@@ -61,6 +64,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (options.screenshot && options.script) {
         throw CommandLineError("--screenshot and --script do not go together; a script takes its own screenshots");
+    }
+    if (options.drawCommandEnds && (options.headless || !options.script)) {
+        throw CommandLineError("--draw-command-ends goes with --script in the window");
     }
     if (framesGiven && !options.screenshot) {
         throw CommandLineError("--frames goes with --screenshot");

@@ -17,6 +17,9 @@ struct CommandLine {
     // Window only: run `frames` frames, write the last one to this PNG file and exit.
     std::optional<std::filesystem::path> screenshot;
     long long frames = 1;
+    // Window scripts only: draw just the last frame of each command, so that long stretches of
+    // play run at the speed of the game rather than of drawing.
+    bool drawCommandEnds = false;
 };
 
 class CommandLineError : public std::runtime_error {

@@ -30,8 +30,10 @@ HeadlessSession::HeadlessSession(FrameRunner runFrame, EndCheck endedOutside)
 
 void HeadlessSession::RunFrames(long long count) {
     for (long long i = 0; i < count && !m_endedOutside(); ++i) {
+        m_framesLeft = count - i - 1;
         m_runFrame(kFrameSeconds);
     }
+    m_framesLeft = 0;
 }
 
 void HeadlessSession::RegisterBuiltIns() {

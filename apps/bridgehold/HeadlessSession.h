@@ -29,12 +29,15 @@ public:
     int RunScript(const std::optional<std::filesystem::path>& script, bool strict);
 
     void RunFrames(long long count);
+    // While a command runs its frames: how many come after the one running now.
+    long long FramesLeftInCommand() const { return m_framesLeft; }
 
 private:
     void RegisterBuiltIns();
 
     FrameRunner m_runFrame;
     EndCheck m_endedOutside;
+    long long m_framesLeft = 0;
 };
 
 } // namespace bridgehold

@@ -17,7 +17,7 @@
 namespace bridgehold {
 
 WindowFrontEnd::WindowFrontEnd(engine::EngineConfig config, Settings settings)
-    : m_window(settings.windowSize, settings.visible) {
+    : m_window(settings.windowSize, settings.visible), m_drawCommandEnds(settings.drawCommandEnds) {
     m_runtime = std::make_unique<Runtime>(std::move(config), [this] {
         auto backend = std::make_unique<engine::GlRenderBackend>(
             std::make_shared<const engine::TextureLibrary>(assets::GenerateArt({scenes::EnemySheetFrames()})));
@@ -60,6 +60,7 @@ void WindowFrontEnd::WriteScreenshot(const std::filesystem::path& file) const {
 void WindowFrontEnd::RunFrame(float deltaSeconds) {
     m_window.PollEvents();
     m_backend->SetWindowSize(m_window.FramebufferSize());
+    m_runtime->GetRenderer().SetDrawing(!m_drawCommandEnds || m_session->FramesLeftInCommand() == 0);
     m_runtime->Frame(deltaSeconds);
     m_window.SwapBuffers();
 }
@@ -90,6 +91,7 @@ int RunWindowed(const CommandLine& options, const engine::EngineConfig& config) 
     WindowFrontEnd::Settings settings;
     // A screenshot run is for machines; it needs no window on anyone's screen.
     settings.visible = !options.screenshot;
+    settings.drawCommandEnds = options.drawCommandEnds;
     WindowFrontEnd frontEnd(config, settings);
     engine::Log::Info("drawing with " + frontEnd.RendererName());
     frontEnd.GetRuntime().StartGame();

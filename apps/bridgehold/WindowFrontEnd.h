@@ -22,6 +22,7 @@ public:
     struct Settings {
         glm::ivec2 windowSize{540, 960};
         bool visible = true;
+        bool drawCommandEnds = false;
     };
 
     // Throws WindowError when no window can be opened.
@@ -51,6 +52,7 @@ private:
     bool EndRequested() const;
 
     GameWindow m_window;
+    bool m_drawCommandEnds = false;
     engine::GlRenderBackend* m_backend = nullptr;
     std::unique_ptr<Runtime> m_runtime;
     std::unique_ptr<HeadlessSession> m_session;

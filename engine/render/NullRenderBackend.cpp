@@ -1,6 +1,7 @@
 #include "engine/render/NullRenderBackend.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -40,6 +41,7 @@ void NullRenderBackend::DrawCamera(const Camera& camera, std::span<const DrawCal
 
 void NullRenderBackend::EndFrame() {
     m_recording.cameras.resize(m_passesRecorded);
+    m_recording.blurred = IsBlurredFrameShown();
     std::swap(m_recording, m_lastFrame);
 }
 

@@ -34,6 +34,9 @@ struct RecordedFrame {
     // In drawing order, which is increasing camera depth.
     std::vector<RecordedCameraPass> cameras;
 
+    // The UI over this frame showed the frame's blurred copy behind a window.
+    bool blurred = false;
+
     std::size_t DrawCount() const;
 };
 

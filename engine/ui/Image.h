@@ -46,4 +46,7 @@ private:
     bool m_raycastTarget = true;
 };
 
+// Whether an image showing the blurred frame is on screen, as the UI would be drawn now.
+bool IsBlurredFrameShown();
+
 } // namespace engine

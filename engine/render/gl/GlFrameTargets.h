@@ -21,6 +21,7 @@ public:
     unsigned int SceneFramebuffer() const { return m_sceneFramebuffer; }
     unsigned int SceneColor() const { return m_sceneColor; }
     unsigned int FrameFramebuffer() const { return m_frameFramebuffer; }
+    unsigned int FrameColor() const { return m_frameColor; }
 
 private:
     void Free();

@@ -6,6 +6,7 @@
 #include "engine/render/PostProcessing.h"
 #include "engine/render/ShaderNames.h"
 #include "engine/render/TextureLibrary.h"
+#include "engine/render/gl/GlBlur.h"
 #include "engine/render/gl/GlError.h"
 #include "engine/render/gl/GlFrameTargets.h"
 #include "engine/render/gl/GlMeshCache.h"
@@ -163,7 +164,12 @@ struct GlRenderBackend::Device {
             glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
             glBindFramebuffer(GL_FRAMEBUFFER, targets.FrameFramebuffer());
         }
-        ui.Paint();
+        ui.Paint([this] {
+            const unsigned int blurred = blur.Blur(targets.FrameColor(), targets.Size());
+            glBindFramebuffer(GL_FRAMEBUFFER, targets.FrameFramebuffer());
+            glViewport(0, 0, targets.Size().x, targets.Size().y);
+            return blurred;
+        });
     }
 
     void Present() {
@@ -184,6 +190,7 @@ struct GlRenderBackend::Device {
     GlTextureCache textures;
     GlMeshCache meshes;
     GlUiPainter ui;
+    GlBlur blur;
     GlProgram post;
     GlFrameTargets targets;
     std::map<std::string, SceneProgram, std::less<>> programs;

@@ -108,6 +108,24 @@ void main() {
 }
 )";
 
+// Nine taps of a Gaussian folded into five bilinear reads: each pair of neighbouring taps is read
+// at the point between them that gives both their weights.
+const char* const kBlurFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+uniform sampler2D u_source;
+uniform vec2 u_step;
+out vec4 o_color;
+void main() {
+    vec3 color = texture(u_source, v_uv).rgb * 0.2270270270;
+    color += (texture(u_source, v_uv + u_step * 1.3846153846).rgb +
+              texture(u_source, v_uv - u_step * 1.3846153846).rgb) * 0.3162162162;
+    color += (texture(u_source, v_uv + u_step * 3.2307692308).rgb +
+              texture(u_source, v_uv - u_step * 3.2307692308).rgb) * 0.0702702703;
+    o_color = vec4(color, 1.0);
+}
+)";
+
 const char* const kUiVertex = R"(#version 300 es
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;

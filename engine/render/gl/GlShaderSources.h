@@ -21,6 +21,8 @@ extern const char* const kFullScreenVertex;
 extern const char* const kPostFragment;
 
 // UI triangles in logical screen pixels.
+// A pass of the separable Gaussian blur of windows' backdrops.
+extern const char* const kBlurFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 

@@ -4,6 +4,7 @@
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlShaderSources.h"
 #include "engine/render/gl/GlTextureCache.h"
+#include "engine/ui/Image.h"
 
 #include <GLES3/gl3.h>
 
@@ -43,11 +44,7 @@ GlUiPainter::~GlUiPainter() {
     glDeleteTextures(1, &m_fontTexture);
 }
 
-void GlUiPainter::Paint() {
-    m_builder.Build(m_mesh);
-    if (m_mesh.Vertices().empty()) {
-        return;
-    }
+void GlUiPainter::Use() const {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -56,10 +53,24 @@ void GlUiPainter::Paint() {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(m_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+}
+
+void GlUiPainter::Paint(const std::function<unsigned int()>& blurredFrame) {
+    m_builder.Build(m_mesh);
+    if (m_mesh.Vertices().empty()) {
+        return;
+    }
+    Use();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_mesh.Vertices().size() * sizeof(UiVertex)),
                  m_mesh.Vertices().data(), GL_STREAM_DRAW);
     for (const UiBatch& batch : m_mesh.Batches()) {
-        glBindTexture(GL_TEXTURE_2D, batch.texture == kFontTexture ? m_fontTexture : m_textures.Find(batch.texture));
+        if (batch.texture == kBlurredFrameSprite) {
+            const unsigned int blurred = blurredFrame();
+            Use();
+            glBindTexture(GL_TEXTURE_2D, blurred);
+        } else {
+            glBindTexture(GL_TEXTURE_2D, batch.texture == kFontTexture ? m_fontTexture : m_textures.Find(batch.texture));
+        }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), static_cast<GLsizei>(batch.vertexCount));
     }
     glBindVertexArray(0);

@@ -4,6 +4,7 @@
 #include "engine/ui/draw/UiMeshBuilder.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -20,9 +21,15 @@ public:
     GlUiPainter(const GlUiPainter&) = delete;
     GlUiPainter& operator=(const GlUiPainter&) = delete;
 
-    void Paint();
+    // `blurredFrame` is asked for the texture of images that show the blurred frame, at their
+    // turn in the drawing order, so the blur takes in the UI drawn under them; it answers with
+    // the frame's target and viewport bound again.
+    void Paint(const std::function<unsigned int()>& blurredFrame);
 
 private:
+    // Binds what the UI is drawn with.
+    void Use() const;
+
     GlTextureCache& m_textures;
     FontAtlas m_font;
     UiMeshBuilder m_builder;

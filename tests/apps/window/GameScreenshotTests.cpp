@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <functional>
 #include <sstream>
 
 namespace bridgehold {
@@ -59,16 +58,6 @@ protected:
         text << log.rdbuf();
         return {testing::ReadPng(shot), text.str()};
     }
-
-    static int Count(const Picture& picture, int top, int bottom, const std::function<bool(glm::ivec3)>& kind) {
-        int count = 0;
-        for (int y = top; y < bottom; ++y) {
-            for (int x = 0; x < picture.width; ++x) {
-                count += kind(picture.At(x, y)) ? 1 : 0;
-            }
-        }
-        return count;
-    }
 };
 
 TEST_F(GameScreenshotTest, ShowsTheSavedTowersOnTheGridAndEnemiesWalkingTheBridge) {
@@ -87,8 +76,8 @@ TEST_F(GameScreenshotTest, ShowsTheSavedTowersOnTheGridAndEnemiesWalkingTheBridg
     EXPECT_GE(shot.DistinctColours(kGridTop, kGridBottom), 40 * testing::kNotBlank) << "grid";
 
     // Teslas are blue and mortars green; neither colour is anywhere on the planks around them.
-    const int blue = Count(shot, kGridTop, kGridBottom, [](glm::ivec3 p) { return p.b > p.r + 80 && p.b > p.g + 40; });
-    const int green = Count(shot, kGridTop, kGridBottom, [](glm::ivec3 p) { return p.g > p.r + 50 && p.g > p.b + 50; });
+    const int blue = shot.Count(kGridTop, kGridBottom, [](glm::ivec3 p) { return p.b > p.r + 80 && p.b > p.g + 40; });
+    const int green = shot.Count(kGridTop, kGridBottom, [](glm::ivec3 p) { return p.g > p.r + 50 && p.g > p.b + 50; });
     EXPECT_GT(blue, 2000) << "the saved teslas stand on the grid";
     EXPECT_GT(green, 2000) << "the saved mortars stand on the grid";
 

@@ -21,6 +21,16 @@ std::size_t Picture::DistinctColours(int top, int bottom) const {
     return colours.size();
 }
 
+int Picture::Count(int top, int bottom, const std::function<bool(glm::ivec3)>& kind) const {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < width; ++x) {
+            count += kind(At(x, y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 Picture ReadPng(const std::filesystem::path& file) {
     Picture picture;
     int channels = 0;

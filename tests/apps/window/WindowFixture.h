@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct Picture {
     glm::ivec3 At(int x, int y) const { return glm::ivec3(pixels[static_cast<std::size_t>(y * width + x)]); }
     // Distinct colours in rows [top, bottom) across the whole width.
     std::size_t DistinctColours(int top, int bottom) const;
+    // Pixels of a kind in rows [top, bottom) across the whole width.
+    int Count(int top, int bottom, const std::function<bool(glm::ivec3)>& kind) const;
 };
 
 // Empty when the file is missing or no PNG.

@@ -10,6 +10,9 @@
 #include "engine/render/RenderError.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SystemInfo.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <glm/ext/matrix_transform.hpp>
 
@@ -214,6 +217,25 @@ TEST_F(GraphicsTest, DrawsWithoutMeshOrMaterialAreRefused) {
     EXPECT_THROW(Graphics::DrawMesh(nullptr, m_material, glm::mat4(1.0f), 0), RenderError);
     EXPECT_THROW(Graphics::DrawMesh(m_quad, nullptr, glm::mat4(1.0f), 0), RenderError);
     EXPECT_THROW(Graphics::DrawMesh(m_quad, m_material, glm::mat4(1.0f), -1), RenderError);
+}
+
+TEST_F(GraphicsTest, AFrameIsRecordedAsBlurredWhileTheUiShowsTheBlurredFrame) {
+    AddCamera("camera", 0);
+    SceneObject& canvas = CreateObject("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    SceneObject& backdrop = CreateObject("Backdrop", &canvas);
+    backdrop.AddComponent<RectTransform>();
+    Image& image = backdrop.AddComponent<Image>();
+    Frames(1);
+    EXPECT_FALSE(Drawn().blurred) << "a plain image";
+
+    image.SetSprite(kBlurredFrameSprite);
+    Frames(1);
+    EXPECT_TRUE(Drawn().blurred);
+    backdrop.SetActive(false);
+    Frames(1);
+    EXPECT_FALSE(Drawn().blurred) << "hidden";
 }
 
 } // namespace

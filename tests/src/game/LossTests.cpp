@@ -113,6 +113,23 @@ TEST_F(LossTest, LosingFocusSavesOnlyBetweenWaves) {
     EXPECT_TRUE(std::filesystem::exists(SavePath()));
 }
 
+// A window of a later part of the game, as the registry sees it.
+class OpenPanel : public engine::Component, public IPanelView {
+public:
+    bool open = true;
+    bool IsOpen() const override { return open; }
+    void Close() override { open = false; }
+};
+
+TEST_F(LossTest, LosingFocusClosesTheOpenPanels) {
+    auto& shop = m_engine.CreateObject("Shop").AddComponent<OpenPanel>();
+    m_references->m_shop = engine::RefTo(shop);
+    engine::Application::SetFocus(false);
+    EXPECT_FALSE(shop.open);
+    EXPECT_FALSE(m_references->IsUIOpen());
+    engine::Application::SetFocus(true);
+}
+
 TEST_F(LossTest, OnlyRatingIsRemembered) {
     m_gameplay->SetIsGameRated(false);
     EXPECT_FALSE(engine::Application::Preferences().HasKey(GameplayManager::GameRatedKey));

@@ -1,0 +1,105 @@
+// The HUD in the window as a player sees it: mid-wave with the boss strip and the progress bar,
+// and the prize panel over the blurred game after the wave is won. The checks look for kinds of
+// colour in the HUD's regions, never at exact pixels.
+#include "tests/apps/window/WindowFixture.h"
+
+#include <glm/common.hpp>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace bridgehold {
+namespace {
+
+using testing::Picture;
+
+// Rows of the 540 x 960 picture: the boss strip and the progress bar in the top bar, the
+// damage label in the bottom bar, the prize panel in the middle and the bridge below it.
+constexpr int kStripTop = 62;
+constexpr int kStripBottom = 98;
+constexpr int kProgressTop = 114;
+constexpr int kProgressBottom = 138;
+constexpr int kBottomBarTop = 860;
+constexpr int kPanelTop = 310;
+constexpr int kPanelBottom = 650;
+constexpr int kBridgeTop = 700;
+constexpr int kBridgeBottom = 850;
+
+// Three strong turrets at wave 4, the wave before the first boss.
+nlohmann::ordered_json SaveBeforeBoss() {
+    std::vector<int> levels(20, 0);
+    std::vector<int> towers(20, -1);
+    std::vector<int> healths(20, 0);
+    for (int cell = 0; cell < 3; ++cell) {
+        levels[cell] = 1;
+        towers[cell] = 19;
+        healths[cell] = 1;
+    }
+    return {{"Version", "1.0.0"}, {"Gold", 500},           {"Premium", 10},         {"WaveNumber", 4},
+            {"GridLevels", levels}, {"TowersOnGrid", towers}, {"TowersHealth", healths}, {"TutorialStep", 3},
+            {"isTutorialCompleted", true}};
+}
+
+// How much neighbouring pixels differ on average: the wood's grain is sharp, its blur is not.
+double Sharpness(const Picture& picture, int top, int bottom) {
+    double sum = 0;
+    int pairs = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 1; x < picture.width; ++x) {
+            const glm::ivec3 d = glm::abs(picture.At(x, y) - picture.At(x - 1, y));
+            sum += d.r + d.g + d.b;
+            ++pairs;
+        }
+    }
+    return sum / pairs;
+}
+
+class HudScreenshotTest : public testing::WindowTest {};
+
+TEST_F(HudScreenshotTest, MidWaveShowsTheStripAndTheBarAndAWonWaveItsPrizeOverTheBlurredGame) {
+    const auto folder = testing::TestFolder() / "hud";
+    std::filesystem::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "data.json") << SaveBeforeBoss().dump();
+    const auto mid = folder / "mid.png";
+    const auto prize = folder / "prize.png";
+    std::ofstream(folder / "script.txt") << "until-loaded\nframes 5\npress NextWaveButton\nseconds 12\nscreenshot "
+                                         << mid.string() << "\nseconds 46\nscreenshot " << prize.string() << "\n";
+    const auto errors = folder / "errors.txt";
+    ASSERT_EQ(RunBridgehold("--data-dir '" + (folder / "data").string() + "' --seed 3 --strict --draw-command-ends --script '" +
+                                (folder / "script.txt").string() + "'",
+                            errors),
+              0);
+    std::stringstream log;
+    log << std::ifstream(errors).rdbuf();
+    EXPECT_EQ(log.str().find("[error]"), std::string::npos) << log.str();
+
+    const Picture during = testing::ReadPng(mid);
+    ASSERT_EQ(during.width, 540);
+    ASSERT_EQ(during.height, 960);
+    EXPECT_GE(during.DistinctColours(0, testing::kTopBarRows), testing::kNotBlank) << "money panel";
+    const auto passed = [](glm::ivec3 p) { return p.r > 200 && p.g > 130 && p.g < 210 && p.b < 90; };
+    const auto coming = [](glm::ivec3 p) { return p.r > 120 && std::abs(p.r - p.b) < 40 && p.b > p.g - 10; };
+    EXPECT_GT(during.Count(kStripTop, kStripBottom, passed), 400) << "the lit frames and segments of waves 0 to 3";
+    EXPECT_GT(during.Count(kStripTop, kStripBottom, coming), 100) << "the frame of wave 4";
+    EXPECT_GT(during.Count(kStripTop, kStripBottom, [](glm::ivec3 p) { return p.r > 150 && p.g < 70 && p.b < 70; }),
+              150)
+        << "the boss badge of wave 5";
+    EXPECT_GT(during.Count(kProgressTop, kProgressBottom, [](glm::ivec3 p) { return p.r > 180 && p.g < 110; }), 2000)
+        << "the wave's health still standing fills the bar";
+    EXPECT_GE(during.DistinctColours(kBottomBarTop, during.height), testing::kNotBlank) << "the damage label";
+
+    const Picture won = testing::ReadPng(prize);
+    ASSERT_EQ(won.pixels.size(), during.pixels.size());
+    const auto panel = [](glm::ivec3 p) { return p.b > p.r + 20 && p.b < 90 && p.r < 50; };
+    EXPECT_GT(won.Count(kPanelTop, kPanelBottom, panel), 100000) << "the prize panel";
+    EXPECT_GE(won.DistinctColours(kPanelTop, kPanelBottom), 4 * testing::kNotBlank) << "its texts and button";
+    EXPECT_LT(won.Count(kProgressTop, kProgressBottom, [](glm::ivec3 p) { return p.r > 180 && p.g < 110; }), 200)
+        << "the top bar has made room";
+    EXPECT_LT(Sharpness(won, kBridgeTop, kBridgeBottom), Sharpness(during, kBridgeTop, kBridgeBottom) / 3)
+        << "the game behind the panel is blurred";
+}
+
+} // namespace
+} // namespace bridgehold
