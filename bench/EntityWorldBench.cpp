@@ -1,6 +1,8 @@
-// Each workload of the entity world runs next to the same work on a plain array of structs, so
-// the ratio World / Plain can be read even on a noisy machine. One iteration does the whole
-// workload: the reported time divided by the entity count is the cost per entity.
+// Each workload of the entity world runs next to the same work on plain arrays, so the ratio
+// World / Plain can be read even on a noisy machine. "Plain" is one array per component, the way
+// the world lays its records out, so it writes back only the output array; "PlainArrayOfStructs"
+// keeps a row's records together and writes back every row's cache line. One iteration does the
+// whole workload: the reported time divided by the entity count is the cost per entity.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -54,6 +56,19 @@ inline void HeavyWork(const Position& p, const Velocity& v, Output& o) {
 }
 
 void RunPlain(benchmark::State& state, std::size_t rows) {
+    std::vector<Position> positions(rows);
+    std::vector<Velocity> velocities(rows);
+    std::vector<Output> outputs(rows);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < rows; ++i) {
+            Work(positions[i], velocities[i], outputs[i]);
+        }
+        benchmark::DoNotOptimize(outputs.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void RunPlainArrayOfStructs(benchmark::State& state, std::size_t rows) {
     std::vector<Row> data(rows);
     for (auto _ : state) {
         for (Row& row : data) {
@@ -73,6 +88,7 @@ void RunWorld(benchmark::State& state, World& world, engine::ecs::Query query) {
 }
 
 void IteratePlain(benchmark::State& state) { RunPlain(state, kEntities); }
+void IteratePlainArrayOfStructs(benchmark::State& state) { RunPlainArrayOfStructs(state, kEntities); }
 
 void IterateWorld(benchmark::State& state) {
     World world(1);
@@ -129,26 +145,41 @@ void CreateWorld(benchmark::State& state) {
     }
 }
 
-void DestroyBufferedWorld(benchmark::State& state) {
+// Destruction, directly and through a command buffer. The world and the buffer live across
+// iterations and the entities are made again untimed, so the figures are the cost of destroying
+// and not of fresh pages: a game plays its buffers back every frame into storage it keeps.
+template <class DestroyAll>
+void RunDestroy(benchmark::State& state, DestroyAll destroyAll) {
+    World world(1);
+    auto& archetype = world.GetArchetype<Position, Velocity, Output>();
+    std::vector<Entity> entities(kDestroyed);
     for (auto _ : state) {
         state.PauseTiming();
-        World world(1);
-        auto& archetype = world.GetArchetype<Position, Velocity, Output>();
-        std::vector<Entity> entities;
-        entities.reserve(kDestroyed);
-        for (std::size_t i = 0; i < kDestroyed; ++i) {
-            entities.push_back(world.Create(archetype));
+        for (Entity& entity : entities) {
+            entity = world.Create(archetype);
         }
         state.ResumeTiming();
-        CommandBuffer buffer;
-        for (const Entity e : entities) {
-            buffer.Destroy(e);
+        destroyAll(world, entities);
+    }
+    benchmark::DoNotOptimize(world.EntityCount());
+}
+
+void DestroyWorld(benchmark::State& state) {
+    RunDestroy(state, [](World& world, const std::vector<Entity>& entities) {
+        for (const Entity entity : entities) {
+            world.Destroy(entity);
+        }
+    });
+}
+
+void DestroyBufferedWorld(benchmark::State& state) {
+    CommandBuffer buffer;
+    RunDestroy(state, [&buffer](World& world, const std::vector<Entity>& entities) {
+        for (const Entity entity : entities) {
+            buffer.Destroy(entity);
         }
         buffer.Playback(world);
-        state.PauseTiming();
-        benchmark::DoNotOptimize(world.EntityCount());
-        state.ResumeTiming();
-    }
+    });
 }
 
 void Parallel(benchmark::State& state, std::size_t workers) {
@@ -166,6 +197,7 @@ void Parallel(benchmark::State& state, std::size_t workers) {
 }
 
 BENCHMARK(IteratePlain)->Name("Iterate/Plain")->Unit(benchmark::kMillisecond);
+BENCHMARK(IteratePlainArrayOfStructs)->Name("Iterate/PlainArrayOfStructs")->Unit(benchmark::kMillisecond);
 BENCHMARK(IterateWorld)->Name("Iterate/World")->Unit(benchmark::kMillisecond);
 BENCHMARK(IterateFilteredPlain)->Name("IterateFiltered/Plain")->Unit(benchmark::kMillisecond);
 BENCHMARK(IterateFilteredWorld)->Name("IterateFiltered/World")->Unit(benchmark::kMillisecond);
@@ -176,6 +208,7 @@ BENCHMARK(IterateTwoArchetypesWorld)
     ->Name("IterateTwoArchetypes/World")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(CreateWorld)->Name("Create/World")->Unit(benchmark::kMillisecond);
+BENCHMARK(DestroyWorld)->Name("Destroy/World")->Unit(benchmark::kMillisecond);
 BENCHMARK(DestroyBufferedWorld)->Name("DestroyBuffered/World")->Unit(benchmark::kMillisecond);
 // Wall-clock time is the "Time" column; "CPU" counts only the calling thread.
 BENCHMARK_CAPTURE(Parallel, 1, 1)->Name("Parallel/1")->Unit(benchmark::kMillisecond);

@@ -1,18 +1,19 @@
-// The whole simulation pass, every system of the frame order, over the gameplay scene's fight:
-// twenty towers of every type on the grid and a crowd of enemies walking the bridge and striking
-// the front row. Frame/<enemies>/<workers>.
+// Whole engine frames over the gameplay scene's fight: twenty towers of every type on the grid
+// and a crowd of enemies walking the bridge and striking the front row, with every system of the
+// frame order, the per-frame hooks, the frame tasks, the tweens, the teardown and the draws to
+// the null backend inside the timer. Frame/<enemies>/<workers>.
 //
-// Each iteration is a whole engine frame, so shells fly, towers check their health, the death
-// queue frees the squares of the dead and the renderer takes the draws as in play; only the pass
-// itself is timed.
-// Between frames the dead are replaced on the spawn line and the towers repaired, so every pass
-// meets the same crowd and the same defence.
+// Every run meets the same fight: a fixed seed, a warm-up until the crowd pressing on the walls
+// is steady, and a fixed number of timed frames. Between frames, outside the timer, the dead are
+// replaced on the spawn line and the towers repaired, so the crowd and the defence keep their
+// size. The counters are the crowd's mean over the timed frames, the same for every worker count.
 #include "engine/ecs/World.h"
 #include "src/combat/components/CombatComponents.h"
 #include "src/combat/components/EnemyComponents.h"
 #include "tests/src/enemies/Battlefield.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstddef>
@@ -22,52 +23,69 @@ namespace {
 
 using bridgehold::testing::Battlefield;
 
-// Two seconds of play before timing: the front of the crowd reaches the walls, the towers have
-// their targets and the first shells are in the air.
-constexpr int WarmUpFrames = 120;
+// Six seconds of play: the crowd spread over the bridge has closed up on the walls and the
+// reinforcements from the spawn line have reached them.
+constexpr int WarmUpFrames = 360;
 
 void KeepUp(Battlefield& field, int enemies) {
     field.Reinforce(enemies);
     field.RepairTowers();
 }
 
+std::size_t Attacking() {
+    return Battlefield::World().CreateQuery().All<bridgehold::EnemyEntity, bridgehold::HasTargetComponent>().Count();
+}
+
+// The process's peak resident memory; run one benchmark alone to read it for one battlefield.
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // reported in KiB on Linux
+}
+
 void Frame(benchmark::State& state) {
     const int enemies = static_cast<int>(state.range(0));
     Battlefield field(std::filesystem::temp_directory_path() / "bridgehold-bench-frame", 1,
                       static_cast<std::size_t>(state.range(1)));
-    engine::ecs::World& world = Battlefield::World();
-    std::chrono::duration<double> pass{0};
-    field.Engine().SetSimulationPass([&] {
-        const auto start = std::chrono::steady_clock::now();
-        world.Update();
-        pass = std::chrono::steady_clock::now() - start;
-    });
     field.SpreadEnemies(enemies);
     for (int i = 0; i < WarmUpFrames; ++i) {
         field.Frame();
         KeepUp(field, enemies);
     }
 
+    double alive = 0;
+    double attacking = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         field.Frame();
-        state.SetIterationTime(pass.count());
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        alive += Battlefield::LivingEnemies();
+        attacking += static_cast<double>(Attacking());
         KeepUp(field, enemies);
     }
 
-    const std::size_t attacking =
-        world.CreateQuery().All<bridgehold::EnemyEntity, bridgehold::HasTargetComponent>().Count();
-    state.counters["per_enemy"] = benchmark::Counter(static_cast<double>(enemies),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
-    // How many of the crowd were striking a tower when the run ended.
-    state.counters["attacking"] = static_cast<double>(attacking);
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["alive"] = alive / frames;
+    state.counters["attacking"] = attacking / frames;
+    state.counters["per_enemy"] = benchmark::Counter(
+        static_cast<double>(enemies), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["peak_MB"] = PeakMegabytes();
 }
 
 BENCHMARK(Frame)
     ->Args({1000, 1})
     ->Args({10000, 1})
     ->Args({10000, 4})
+    ->Iterations(300)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+// The battlefield of a hundred thousand: the lane grid, targeting, movement, attacks, deaths and
+// drawing all at full size.
+BENCHMARK(Frame)
+    ->ArgsProduct({{100000}, {1, 2, 4, 8}})
+    ->Iterations(60)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
