@@ -1,6 +1,7 @@
 // One whole mid-game wave played headless as the game plays it: the game starts from a save with
 // twenty towers on the grid, the wave of about 180 enemies is started as the next-wave button
-// starts it, and frames run until the wave is over. The figure is game seconds per second.
+// starts it, and frames run until the wave is over. The figure is game seconds per second of
+// playing, without the game's start and teardown.
 #include "apps/bridgehold/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/render/NullRenderBackend.h"
@@ -12,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -52,12 +54,12 @@ void WaveGame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         // Each run is a new game in a new engine, which keeps nothing an earlier run left behind.
-        bridgehold::Runtime runtime(engine::EngineConfig{SavedMidGame(), 1},
-                                    [] { return std::make_unique<engine::NullRenderBackend>(); });
-        runtime.GetRenderer().SetDrawing(false);  // as the headless game runs
-        runtime.StartGame();
+        auto runtime = std::make_unique<bridgehold::Runtime>(
+            engine::EngineConfig{SavedMidGame(), 1}, [] { return std::make_unique<engine::NullRenderBackend>(); });
+        runtime->GetRenderer().SetDrawing(false);  // as the headless game runs
+        runtime->StartGame();
         for (int frame = 0; frame < 60 * 30 && !bridgehold::GameplayManager::HasLoadedGame(); ++frame) {
-            runtime.Frame(kFrameSeconds);
+            runtime->Frame(kFrameSeconds);
         }
         bridgehold::WavesManager* waves = bridgehold::WavesManager::Instance();
         if (waves == nullptr || !waves->TryToStartNext()) {
@@ -67,7 +69,11 @@ void WaveGame(benchmark::State& state) {
         }
         state.ResumeTiming();
 
-        const int frames = PlayWave(runtime, *waves);
+        const int frames = PlayWave(*runtime, *waves);
+        // The game's teardown is not part of playing it.
+        state.PauseTiming();
+        runtime.reset();
+        state.ResumeTiming();
         state.counters["game_seconds"] = static_cast<double>(frames) * kFrameSeconds;
         state.counters["game_seconds_per_second"] =
             benchmark::Counter(static_cast<double>(frames) * kFrameSeconds, benchmark::Counter::kIsRate);
