@@ -6,6 +6,7 @@
 #include "scenes/CrateBuilder.h"
 #include "scenes/CrosshairBuilder.h"
 #include "scenes/DragBuilder.h"
+#include "scenes/EconomyBuilder.h"
 #include "scenes/EnemiesBuilder.h"
 #include "scenes/GameFlowBuilder.h"
 #include "scenes/GridBuilder.h"
@@ -59,6 +60,7 @@ void BuildManagers() {
     BuildEnemyMaterials(managers);
     BuildMortarBullets(managers);
     BuildShopManagers(managers);
+    BuildEconomyManagers(managers);
     BuildGameFlowManagers(managers);
 }
 
@@ -78,6 +80,7 @@ void BuildInterface() {
     BuildCrateView();
     BuildGameFlowScreens();
     BuildRateUs();
+    BuildVideoScreens();
     // Last, once every control of the scene exists.
     StagedManager<GlobalReferenceManager>("GlobalReferenceManager").AddAllSelectables();
 }

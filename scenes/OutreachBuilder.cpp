@@ -16,18 +16,8 @@ namespace bridgehold::scenes {
 namespace {
 
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
-constexpr glm::vec4 kButtonColor{0.95f, 0.55f, 0.15f, 1};
 constexpr glm::vec4 kPanelColor{0.10f, 0.13f, 0.22f, 0.97f};
 constexpr glm::vec4 kLinkColor{0.55f, 0.75f, 1, 1};
-
-engine::Button& MakeButton(const std::string& name, engine::SceneObject& parent, glm::vec2 anchor, glm::vec2 position,
-                           glm::vec2 size, const std::string& label, int fontSize) {
-    engine::SceneObject& box = MakeBox(name, parent, anchor, {0.5f, 0.5f}, position, size);
-    AddImage(box, assets::ArtNames::kButton, kButtonColor);
-    auto& button = box.AddComponent<engine::Button>();
-    AddText(MakeFill("Label", box), label, fontSize, kWhite);
-    return button;
-}
 
 } // namespace
 

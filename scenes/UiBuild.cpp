@@ -1,6 +1,8 @@
 #include "scenes/UiBuild.h"
 
+#include "assets/GeneratedArt.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -52,6 +54,15 @@ engine::Text& AddText(engine::SceneObject& box, const std::string& text, int fon
     label.SetFontSize(fontSize);
     label.SetColor(color);
     return label;
+}
+
+engine::Button& MakeButton(const std::string& name, engine::SceneObject& parent, glm::vec2 anchor, glm::vec2 position,
+                           glm::vec2 size, const std::string& label, int fontSize, glm::vec4 color) {
+    engine::SceneObject& box = MakeBox(name, parent, anchor, {0.5f, 0.5f}, position, size);
+    AddImage(box, assets::ArtNames::kButton, color);
+    auto& button = box.AddComponent<engine::Button>();
+    AddText(MakeFill("Label", box), label, fontSize, {1, 1, 1, 1});
+    return button;
 }
 
 } // namespace bridgehold::scenes

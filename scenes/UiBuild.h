@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 
 namespace engine {
+class Button;
 class Image;
 class SceneObject;
 class Text;
@@ -26,6 +27,10 @@ engine::SceneObject& MakeBox(const std::string& name, engine::SceneObject& paren
 engine::SceneObject& MakeFill(const std::string& name, engine::SceneObject& parent);
 engine::Image& AddImage(engine::SceneObject& box, const std::string& sprite, glm::vec4 color);
 engine::Text& AddText(engine::SceneObject& box, const std::string& text, int fontSize, glm::vec4 color);
+// A button centred on `position`, with its label in a child "Label".
+engine::Button& MakeButton(const std::string& name, engine::SceneObject& parent, glm::vec2 anchor, glm::vec2 position,
+                           glm::vec2 size, const std::string& label, int fontSize,
+                           glm::vec4 color = {0.95f, 0.55f, 0.15f, 1});
 
 // A manager of an earlier stage of the scene being built. It registers only when the scene
 // wakes, and objects of a scene still being built are not active, so it is looked for among all

@@ -11,9 +11,10 @@ constexpr long long kMostScreenshotFrames = 60LL * 60 * 60;
 } // namespace
 
 const char* Usage() {
-    return "usage: bridgehold [--data-dir DIR] [--seed N] [--script FILE [--draw-command-ends]] [--strict]\n"
+    return "usage: bridgehold [--data-dir DIR] [--seed N] [--ads MODE] [--script FILE [--draw-command-ends]] [--strict]\n"
            "                  [--screenshot FILE [--frames N]]\n"
-           "       bridgehold --headless [--data-dir DIR] [--seed N] [--script FILE] [--strict]\n";
+           "       bridgehold --headless [--data-dir DIR] [--seed N] [--ads MODE] [--script FILE] [--strict]\n"
+           "MODE: rewarded, skipped, failed or unavailable\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -42,6 +43,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 throw CommandLineError("--seed needs a whole number >= 0, got '" + text + "'");
             }
             options.seed = static_cast<std::uint64_t>(*seed);
+        } else if (argument == "--ads") {
+            const std::string& text = value();
+            const auto ending = engine::VideoEndingNamed(text);
+            if (!ending) {
+                throw CommandLineError("--ads needs rewarded, skipped, failed or unavailable, got '" + text + "'");
+            }
+            options.ads = *ending;
         } else if (argument == "--draw-command-ends") {
             options.drawCommandEnds = true;
         } else if (argument == "--screenshot") {

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/services/LocalRewardedVideo.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -20,6 +22,8 @@ struct CommandLine {
     // Window scripts only: draw just the last frame of each command, so that long stretches of
     // play run at the speed of the game rather than of drawing.
     bool drawCommandEnds = false;
+    // How the rewarded videos end until a script says otherwise; watched to the end by default.
+    engine::VideoEnding ads = engine::VideoEnding::Rewarded;
 };
 
 class CommandLineError : public std::runtime_error {

@@ -4,6 +4,8 @@
 #include "apps/bridgehold/Numbers.h"
 #include "apps/bridgehold/TimeCommands.h"
 #include "engine/core/Time.h"
+#include "engine/services/Services.h"
+#include "src/foundation/services/GameServices.h"
 #include "src/game/GameplayManager.h"
 
 #include <nlohmann/json.hpp>
@@ -16,6 +18,15 @@ namespace {
 constexpr const char* kDefaultLoadSeconds = "30";
 
 } // namespace
+
+bool SetVideoEnding(engine::Services& services, engine::VideoEnding ending) {
+    auto* video = dynamic_cast<engine::LocalRewardedVideo*>(services.rewardedVideo.get());
+    if (video == nullptr) {
+        return false;
+    }
+    video->SetEnding(ending);
+    return true;
+}
 
 void RegisterGameCommands(HeadlessSession& session) {
     session.Register(
@@ -38,6 +49,16 @@ void RegisterGameCommands(HeadlessSession& session) {
             }
             reply["frame"] = engine::Time::FrameCount();
         });
+    session.Register("ads", 1, [](const HeadlessSession::Arguments& args, nlohmann::ordered_json&) {
+        const auto ending = engine::VideoEndingNamed(args[0]);
+        if (!ending) {
+            throw CommandError("ads: expected rewarded, skipped, failed or unavailable, got '" + args[0] + "'");
+        }
+        engine::Services* services = GameServices();
+        if (services == nullptr || !SetVideoEnding(*services, *ending)) {
+            throw CommandError("ads: this game's videos are not the local ones");
+        }
+    });
 }
 
 } // namespace bridgehold

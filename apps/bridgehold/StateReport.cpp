@@ -15,6 +15,10 @@
 #include "src/drag/Shredder.h"
 #include "src/drag/TowerDragAndDrop.h"
 #include "src/economy/OnlineIncomeManager.h"
+#include "src/economy/VideoAdWrapper.h"
+#include "engine/services/LocalRewardedVideo.h"
+#include "engine/services/Services.h"
+#include "src/foundation/services/GameServices.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/game/GameplayManager.h"
 #include "src/game/LoseScreenManagerUI.h"
@@ -245,6 +249,22 @@ void ReportShop(Json& state) {
                          {"items", std::move(items)}};
 }
 
+// The rewarded video: whether one is ready, and the local one's countdown while it plays.
+void ReportAds(Json& state) {
+    const VideoAdWrapper* ads = VideoAdWrapper::Instance();
+    const engine::Services* services = GameServices();
+    if (ads == nullptr || services == nullptr) {
+        return;
+    }
+    Json report{{"ready", ads->IsAdReady()}};
+    if (const auto* video = dynamic_cast<const engine::LocalRewardedVideo*>(services->rewardedVideo.get())) {
+        report["showing"] = video->IsShowing();
+        report["secondsLeft"] = video->RemainingSeconds();
+        report["mode"] = engine::NameOf(video->Ending());
+    }
+    state["ads"] = std::move(report);
+}
+
 } // namespace
 
 Json BuildStateReport() {
@@ -294,6 +314,7 @@ Json BuildStateReport() {
                               {"landed", crates->IsSpawned()},
                               {"tower", tower != nullptr ? DescribeTower(*tower) : Json()}};
     }
+    ReportAds(state);
     ReportUi(state);
     if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance(); references != nullptr && references->TowerDragAndDrop()) {
         ReportHand(state, *references->TowerDragAndDrop());

@@ -1,6 +1,7 @@
 #include "apps/bridgehold/WindowFrontEnd.h"
 
 #include "apps/bridgehold/AppLife.h"
+#include "apps/bridgehold/GameCommands.h"
 #include "apps/bridgehold/StopSignals.h"
 #include "apps/bridgehold/ScreenshotFile.h"
 
@@ -94,6 +95,7 @@ int RunWindowed(const CommandLine& options, const engine::EngineConfig& config) 
     settings.drawCommandEnds = options.drawCommandEnds;
     WindowFrontEnd frontEnd(config, settings);
     engine::Log::Info("drawing with " + frontEnd.RendererName());
+    SetVideoEnding(frontEnd.GetRuntime().Services(), options.ads);
     frontEnd.GetRuntime().StartGame();
 
     if (options.screenshot) {

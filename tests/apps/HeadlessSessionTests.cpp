@@ -138,6 +138,9 @@ TEST(CommandLineTest, OptionsAndTheirErrors) {
     EXPECT_TRUE(options.strict);
     EXPECT_EQ(options.seed, 12u);
     EXPECT_EQ(options.dataDir, std::filesystem::path("saves/x"));
+    EXPECT_EQ(options.ads, engine::VideoEnding::Rewarded);
+    EXPECT_EQ(ParseCommandLine({"--ads", "skipped"}).ads, engine::VideoEnding::Skipped);
+    EXPECT_THROW(ParseCommandLine({"--ads", "watched"}), CommandLineError);
     EXPECT_THROW(ParseCommandLine({"--seed"}), CommandLineError);
     EXPECT_THROW(ParseCommandLine({"--seed", "-4"}), CommandLineError);
     EXPECT_THROW(ParseCommandLine({"--fly"}), CommandLineError);

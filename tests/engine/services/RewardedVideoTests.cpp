@@ -117,5 +117,47 @@ TEST_F(RewardedVideoTest, WithoutAnApplicationKeyNoVideoEverLoads) {
     EXPECT_EQ(m_outcomes, (Outcomes{"failed: the ad service has no application key"}));
 }
 
+// What a script's chosen ending makes of one video asked for once it has loaded, and of the
+// next one.
+TEST_F(RewardedVideoTest, EachEndingEndsTheVideoItsWay) {
+    struct Case {
+        VideoEnding ending;
+        Outcomes outcomes;
+    };
+    const Case cases[] = {
+        {VideoEnding::Rewarded, {"opened", "rewarded ad", "closed", "ready"}},
+        {VideoEnding::Skipped, {"opened", "closed", "ready"}},
+        {VideoEnding::Failed, {"failed: the video could not be played"}},
+        {VideoEnding::Unavailable, {"failed: no video is ready"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NameOf(c.ending));
+        LocalRewardedVideo video{ServiceSettings{}};
+        video.Update(LocalRewardedVideo::kLoadSeconds);
+        video.SetEnding(c.ending);
+        m_outcomes.clear();
+        subscriptions.clear();
+        Watch(video);
+        video.Show("ad");
+        for (int second = 0; second < 10; ++second) {
+            video.Update(1.0f);
+        }
+        std::erase(m_outcomes, "not ready");
+        EXPECT_EQ(m_outcomes, c.outcomes);
+        EXPECT_EQ(VideoEndingNamed(NameOf(c.ending)), c.ending);
+    }
+    EXPECT_EQ(VideoEndingNamed("watched"), std::nullopt);
+}
+
+TEST_F(RewardedVideoTest, AnUnavailableServiceLoadsAgainOnceVideosComeBack) {
+    Load();
+    m_video.SetEnding(VideoEnding::Unavailable);
+    m_video.Update(LocalRewardedVideo::kLoadSeconds * 10);
+    EXPECT_FALSE(m_video.IsReady());
+    m_video.SetEnding(VideoEnding::Rewarded);
+    m_video.Update(LocalRewardedVideo::kLoadSeconds);
+    EXPECT_EQ(m_outcomes, (Outcomes{"not ready", "ready"}));
+}
+
 } // namespace
 } // namespace engine
