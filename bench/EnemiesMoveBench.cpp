@@ -14,6 +14,7 @@
 #include "src/enemies/EnemyCreator.h"
 #include "src/enemies/EvennessSystem.h"
 #include "src/enemies/QuadrantGrid.h"
+#include "src/frame/FrameOrder.h"
 #include "src/presentation/GlobalReferenceManager.h"
 
 #include <benchmark/benchmark.h>
@@ -36,7 +37,7 @@ void EnemiesMove(benchmark::State& state) {
     engine::SceneObject& crate = engine.CreateObject("CrateSpawnPoint");
     crate.GetTransform().SetPosition({0, 0, 12});
     engine::SceneObject& managers = engine.CreateObject("Managers");
-    managers.AddComponent<CombatWorld>();
+    managers.AddComponent<CombatWorld>(BuildFrameOrder);
     QuadrantGrid& lanes = managers.AddComponent<QuadrantGrid>();
     managers.AddComponent<GlobalReferenceManager>().SetCrateSpwn(crate);
     auto& materials = managers.AddComponent<EnemiesReferenceManager>();

@@ -21,6 +21,7 @@
 #include "src/analytics/RemoteConfig.h"
 #include "src/analytics/SocialSdkInit.h"
 #include "src/combat/CombatWorld.h"
+#include "src/frame/FrameOrder.h"
 #include "src/outreach/LeaderboardManager.h"
 #include "src/outreach/ReminderNotifications.h"
 #include "src/combat/damage/DamageQueue.h"
@@ -41,7 +42,7 @@ namespace {
 void BuildManagers() {
     engine::SceneObject& managers = engine::CreateObject("Managers");
     engine::CreateObject("ResourceManager", &managers).AddComponent<ResourceManager>();
-    engine::CreateObject("CombatWorld", &managers).AddComponent<CombatWorld>();
+    engine::CreateObject("CombatWorld", &managers).AddComponent<CombatWorld>(BuildFrameOrder);
     engine::CreateObject("TowerImportManager", &managers).AddComponent<TowerImportManager>();
     engine::CreateObject("TowerManager", &managers).AddComponent<TowerManager>().SetTowerTemplates(TowerTemplateNames());
     engine::CreateObject("TowerRepairManager", &managers).AddComponent<TowerRepairManager>();

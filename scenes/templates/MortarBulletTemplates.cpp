@@ -6,12 +6,12 @@
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShaderNames.h"
-#include "src/combat/mortar/MortarBullet.h"
-#include "src/combat/mortar/MortarBulletExplosion.h"
-#include "src/combat/mortar/MortarBulletExplosionHoles.h"
-#include "src/combat/mortar/MortarBulletManager.h"
-#include "src/combat/mortar/MortarEffects.h"
-#include "src/combat/mortar/MortarExplosionEffect.h"
+#include "src/towers/mortar/MortarBullet.h"
+#include "src/towers/mortar/MortarBulletExplosion.h"
+#include "src/towers/mortar/MortarBulletExplosionHoles.h"
+#include "src/towers/mortar/MortarBulletManager.h"
+#include "src/towers/mortar/MortarEffects.h"
+#include "src/towers/mortar/MortarExplosionEffect.h"
 #include "src/foundation/utilities/ScalableObjectPool.h"
 
 #include <glm/vec4.hpp>

@@ -3,11 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/ecs/World.h"
 #include "src/combat/CombatExceptions.h"
-#include "src/combat/FrameOrder.h"
 
 namespace bridgehold {
 
-CombatWorld::CombatWorld() = default;
+CombatWorld::CombatWorld(FrameOrderBuilder buildFrameOrder) : m_buildFrameOrder(buildFrameOrder) {}
 
 CombatWorld::~CombatWorld() = default;
 
@@ -17,7 +16,7 @@ void CombatWorld::ThrowMissing() {
 
 void CombatWorld::OnAwake() {
     m_world = std::make_unique<engine::ecs::World>();
-    BuildFrameOrder(*m_world);
+    m_buildFrameOrder(*m_world);
     engine::Engine::Current().SetSimulationPass([world = m_world.get()] { world->Update(); });
 }
 

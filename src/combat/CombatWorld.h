@@ -9,14 +9,19 @@ class World;
 
 namespace bridgehold {
 
-// Owns the game's single entity world for the life of the gameplay scene: it builds the frame
-// order when it wakes and runs the world as the engine's simulation pass until it is destroyed.
+// Owns the game's single entity world for the life of the gameplay scene: when it wakes it has
+// the frame order it was made with build the world's systems, and it runs the world as the
+// engine's simulation pass until it is destroyed. The order names systems of libraries above
+// this one, so whoever makes the combat world hands it in (BuildFrameOrder, src/frame).
 //
 // Everything that reaches the world asks here each time rather than keeping a pointer, so a
 // world that has gone with its scene can never be reached through a stale handle.
 class CombatWorld : public SceneSingleton<CombatWorld> {
 public:
-    CombatWorld();
+    // Creates the systems of the simulation pass, in their order, in a new world.
+    using FrameOrderBuilder = void (*)(engine::ecs::World& world);
+
+    explicit CombatWorld(FrameOrderBuilder buildFrameOrder);
     ~CombatWorld() override;
 
     // The world of this game's combat world, or null when there is none. Inline, as towers and
@@ -40,6 +45,7 @@ protected:
 private:
     [[noreturn, gnu::cold]] static void ThrowMissing();
 
+    FrameOrderBuilder m_buildFrameOrder;
     std::unique_ptr<engine::ecs::World> m_world;
 };
 

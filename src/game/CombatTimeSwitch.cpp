@@ -2,7 +2,7 @@
 
 #include "engine/ecs/World.h"
 #include "src/combat/damage/DamageQueueSystem.h"
-#include "src/combat/mortar/MortarShootingSystem.h"
+#include "src/towers/mortar/MortarShootingSystem.h"
 #include "src/combat/targeting/AutoTargetingSystem.h"
 #include "src/combat/targeting/ManualTargetingSystem.h"
 #include "src/combat/tesla/TeslaShootingSystem.h"

@@ -1,6 +1,6 @@
 #include "src/towers/Mortar.h"
 
-#include "src/combat/MortarEntityManager.h"
+#include "src/towers/MortarEntityManager.h"
 #include "src/towers/KindCast.h"
 #include "src/towers/MortarValue.h"
 #include "src/towers/TowerExceptions.h"

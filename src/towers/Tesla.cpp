@@ -2,7 +2,7 @@
 
 #include "engine/animation/ParticleEffect.h"
 #include "engine/core/SceneObject.h"
-#include "src/combat/TeslaEntityManager.h"
+#include "src/towers/TeslaEntityManager.h"
 #include "src/towers/KindCast.h"
 #include "src/towers/TeslaValue.h"
 #include "src/towers/TowerExceptions.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
-#include "src/combat/TowerEntityManager.h"
+#include "src/towers/TowerEntityManager.h"
 #include "src/grid/GridManager.h"
 #include "src/towers/HighlightManager.h"
 #include "src/towers/Tower.h"

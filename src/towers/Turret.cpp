@@ -1,6 +1,6 @@
 #include "src/towers/Turret.h"
 
-#include "src/combat/TurretEntityManager.h"
+#include "src/towers/TurretEntityManager.h"
 #include "src/towers/KindCast.h"
 #include "src/towers/TowerExceptions.h"
 #include "src/towers/TurretValue.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Tweens.h"
-#include "src/combat/WallEntityManager.h"
+#include "src/towers/WallEntityManager.h"
 #include "src/towers/KindCast.h"
 #include "src/towers/TowerExceptions.h"
 #include "src/towers/WallValue.h"

@@ -1,9 +1,9 @@
 #include "scenes/templates/MortarBulletTemplates.h"
 
 #include "engine/core/SceneObject.h"
-#include "src/combat/mortar/MortarBullet.h"
-#include "src/combat/mortar/MortarBulletManager.h"
-#include "src/combat/mortar/MortarBulletExplosion.h"
+#include "src/towers/mortar/MortarBullet.h"
+#include "src/towers/mortar/MortarBulletManager.h"
+#include "src/towers/mortar/MortarBulletExplosion.h"
 #include "src/foundation/utilities/ScalableObjectPool.h"
 #include "tests/engine/core/EngineFixture.h"
 

@@ -10,6 +10,7 @@
 #include "src/combat/components/CombatComponents.h"
 #include "src/foundation/content/ContentImportManager.h"
 #include "src/foundation/content/ContentSettings.h"
+#include "src/frame/FrameOrder.h"
 #include "src/towers/GlobalUpgrades.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerHealthView.h"
@@ -29,7 +30,7 @@ protected:
     TowerTemplatesTest() {
         RegisterTowerTemplates();
         engine::SceneObject& managers = m_engine.CreateObject("Managers");
-        managers.AddComponent<CombatWorld>();
+        managers.AddComponent<CombatWorld>(BuildFrameOrder);
         managers.AddComponent<TowerImportManager>();
         m_towerManager = &managers.AddComponent<TowerManager>();
         m_towerManager->SetTowerTemplates(TowerTemplateNames());

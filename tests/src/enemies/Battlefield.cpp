@@ -1,3 +1,4 @@
+#include "src/frame/FrameOrder.h"
 #include "tests/src/enemies/Battlefield.h"
 
 #include "engine/core/Random.h"
@@ -66,7 +67,7 @@ constexpr int FramesToStartTowers = 3;
 void BuildManagers() {
     engine::SceneObject& managers = engine::CreateObject("Managers");
     managers.AddComponent<ResourceManager>();
-    managers.AddComponent<CombatWorld>();
+    managers.AddComponent<CombatWorld>(BuildFrameOrder);
     managers.AddComponent<TowerImportManager>();
     managers.AddComponent<TowerManager>().SetTowerTemplates(scenes::TowerTemplateNames());
     managers.AddComponent<DamageQueue>();

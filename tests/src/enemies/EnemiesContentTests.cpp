@@ -12,6 +12,7 @@
 #include "src/foundation/content/ContentImportManager.h"
 #include "src/foundation/content/ContentSettings.h"
 #include "src/foundation/currency/ResourceManager.h"
+#include "src/frame/FrameOrder.h"
 #include "src/grid/GridCell.h"
 #include "src/grid/GridUpgradeRepo.h"
 #include "src/presentation/GlobalReferenceManager.h"
@@ -32,7 +33,7 @@ protected:
     EnemiesContentTest() {
         engine::SceneObject& root = m_engine.CreateObject("Battlefield");
         root.AddComponent<ResourceManager>();
-        root.AddComponent<CombatWorld>();
+        root.AddComponent<CombatWorld>(BuildFrameOrder);
         scenes::BuildGrid(root);
         m_crate = root.FindChild("CrateSpawnPoint");
         scenes::BuildBridge(root, *m_crate);

@@ -4,7 +4,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/ShaderNames.h"
 #include "src/combat/CombatWorld.h"
-#include "src/combat/ParentingSystem.h"
+#include "src/frame/FrameOrder.h"
+#include "src/towers/ParentingSystem.h"
 #include "src/combat/components/CombatComponents.h"
 #include "src/combat/components/EnemyComponents.h"
 #include "src/enemies/EnemiesReferenceManager.h"
@@ -109,7 +110,7 @@ protected:
 
         engine::SceneObject& managers = m_engine.CreateObject("Managers");
         managers.AddComponent<ResourceManager>(1.0f);
-        managers.AddComponent<CombatWorld>();
+        managers.AddComponent<CombatWorld>(BuildFrameOrder);
         m_grid = &managers.AddComponent<GridManager>();
         m_lanes = &managers.AddComponent<QuadrantGrid>();
         managers.AddComponent<GlobalReferenceManager>().SetCrateSpwn(crate);

@@ -1,6 +1,6 @@
 #include "src/combat/components/TowerEntityComponents.h"
 #include "src/combat/damage/DamageQueueSystem.h"
-#include "src/combat/mortar/MortarShootingSystem.h"
+#include "src/towers/mortar/MortarShootingSystem.h"
 #include "src/combat/targeting/AutoTargetingSystem.h"
 #include "src/combat/targeting/ManualTargetingSystem.h"
 #include "src/combat/tesla/TeslaShootingSystem.h"

@@ -1,7 +1,7 @@
 #include "scenes/GridBuilder.h"
 
 #include "engine/core/Engine.h"
-#include "src/combat/ITowerEntityManager.h"
+#include "src/towers/ITowerEntityManager.h"
 #include "src/foundation/content/ContentImportManager.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/grid/GridCell.h"

@@ -1,3 +1,4 @@
+#include "src/frame/FrameOrder.h"
 #include "src/grid/GridCell.h"
 
 #include "src/combat/CombatWorld.h"
@@ -112,7 +113,7 @@ TEST_F(GridCellTest, OnlyTowersStandOnCells) {
 
 TEST_F(GridCellTest, LockingDestroysTheTowerOnlyWhenAsked) {
     engine::SceneObject& managers = m_engine.CreateObject("TowerManagers");
-    managers.AddComponent<CombatWorld>();
+    managers.AddComponent<CombatWorld>(BuildFrameOrder);
     managers.AddComponent<TowerImportManager>();
     managers.AddComponent<TowerManager>();
     GridCell& kept = UnlockedCell(1, {0, 0, 0});

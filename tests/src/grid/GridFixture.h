@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/SceneObject.h"
-#include "src/combat/ITowerEntityManager.h"
+#include "src/towers/ITowerEntityManager.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/grid/GridCell.h"
 #include "src/grid/GridManager.h"

@@ -1,3 +1,4 @@
+#include "src/frame/FrameOrder.h"
 #include "src/grid/GridManager.h"
 
 #include "engine/core/Engine.h"
@@ -148,7 +149,7 @@ TEST_F(GridManagerTest, ADestroyedTowerLeavesItsCell) {
 }
 
 TEST_F(GridManagerTest, TheTowerManagerEmptiesTheCellOfATowerItDestroysOnTheGrid) {
-    m_engine.CreateObject("World").AddComponent<CombatWorld>();
+    m_engine.CreateObject("World").AddComponent<CombatWorld>(BuildFrameOrder);
     auto& towers = m_engine.CreateObject("Towers").AddComponent<TowerManager>();
     GridCell& cell = UnlockedCell(0, {0, 0, 0});
     Tower& tower = TowerOn(cell);

@@ -9,6 +9,7 @@
 #include "src/combat/CombatWorld.h"
 #include "src/foundation/content/ContentImportManager.h"
 #include "src/foundation/content/ContentSettings.h"
+#include "src/frame/FrameOrder.h"
 #include "src/towers/GlobalUpgrades.h"
 #include "src/towers/Mortar.h"
 #include "src/towers/Tesla.h"
@@ -39,7 +40,7 @@ protected:
             names.push_back(RegisterTemplate(id, animated));
         }
         engine::SceneObject& managers = m_engine.CreateObject("Managers");
-        managers.AddComponent<CombatWorld>();
+        managers.AddComponent<CombatWorld>(BuildFrameOrder);
         managers.AddComponent<TowerImportManager>();
         m_towerManager = &managers.AddComponent<TowerManager>();
         m_towerManager->SetTowerTemplates(names);

@@ -11,6 +11,7 @@
 #include "src/combat/components/TowerEntityComponents.h"
 #include "src/combat/targeting/AutoTargetingSystem.h"
 #include "src/combat/targeting/ManualTargetingSystem.h"
+#include "src/frame/FrameOrder.h"
 #include "src/interaction/TargetableArea.h"
 #include "src/combat/targeting/TargetingManager.h"
 #include "src/foundation/utilities/BlockAccessManager.h"
@@ -32,7 +33,7 @@ using engine::ecs::Entity;
 class TargetingManagerTest : public engine::testing::EngineTest {
 protected:
     TargetingManagerTest() {
-        m_engine.CreateObject("World").AddComponent<CombatWorld>();
+        m_engine.CreateObject("World").AddComponent<CombatWorld>(BuildFrameOrder);
         engine::ecs::World& world = CombatWorld::GetWorld();
         auto& attacks = world.GetSystem<AttackSystemGroup>();
         attacks.Add(world.CreateSystem<AutoTargetingSystem>());

@@ -1,0 +1,27 @@
+#include "src/towers/mortar/MortarBulletExplosionHoles.h"
+
+#include "engine/core/Transform.h"
+#include "src/towers/mortar/MortarBulletManager.h"
+
+namespace bridgehold {
+namespace {
+
+// Above the bridge's surface, so that the crater is never hidden in it.
+constexpr float kCraterHeight = 0.25f;
+
+} // namespace
+
+void MortarBulletExplosionHoles::SpawnBulletHole(const glm::vec3& position, float bulletRadius) {
+    Spawn({position.x, kCraterHeight, position.z}, engine::EulerDegrees(m_bulletHoleRotation),
+          glm::vec3(m_bulletHoleRadiusToScale * bulletRadius));
+}
+
+void MortarBulletExplosionHoles::OnStart() { StartTask(SubscribeWhenReady()); }
+
+engine::Task MortarBulletExplosionHoles::SubscribeWhenReady() {
+    co_await MortarBulletManager::WaitUntillInitialized();
+    m_explosionSubscription = MortarBulletManager::Instance()->OnBulletExplosion.Subscribe(
+        [this](glm::vec3 position, float radius) { SpawnBulletHole(position, radius); });
+}
+
+} // namespace bridgehold
