@@ -23,7 +23,6 @@
 #include "src/combat/CombatWorld.h"
 #include "src/frame/FrameOrder.h"
 #include "src/outreach/LeaderboardManager.h"
-#include "src/outreach/ReminderNotifications.h"
 #include "src/combat/damage/DamageQueue.h"
 #include "src/combat/targeting/TargetingManager.h"
 #include "src/foundation/currency/ResourceManager.h"
@@ -55,7 +54,6 @@ void BuildManagers() {
     // The gameplay scene stays open for the whole run, so these last as long as the game.
     engine::CreateObject("RemoteConfig", &managers).AddComponent<RemoteConfig>();
     engine::CreateObject("SocialSdkInit", &managers).AddComponent<SocialSdkInit>();
-    engine::CreateObject("ReminderNotifications", &managers).AddComponent<ReminderNotifications>();
     engine::CreateObject("LeaderboardManager", &managers).AddComponent<LeaderboardManager>();
     // The enemies' materials must be there before the first enemy kind is read.
     BuildEnemyMaterials(managers);
@@ -81,6 +79,7 @@ void BuildInterface() {
     BuildCrateView();
     BuildGameFlowScreens();
     BuildRateUs();
+    BuildOfflineScreen();
     BuildVideoScreens();
     // Last, once every control of the scene exists.
     StagedManager<GlobalReferenceManager>("GlobalReferenceManager").AddAllSelectables();

@@ -15,6 +15,9 @@
 #include "src/drag/Shredder.h"
 #include "src/drag/TowerDragAndDrop.h"
 #include "src/economy/OnlineIncomeManager.h"
+#include "src/economy/OfflineManager.h"
+#include "src/economy/OfflineScreenManagerUI.h"
+#include "src/economy/OfflineScreenView.h"
 #include "src/economy/VideoAdWrapper.h"
 #include "engine/services/LocalRewardedVideo.h"
 #include "engine/services/Services.h"
@@ -170,6 +173,7 @@ Json OpenPanels(const GlobalReferenceManager& references) {
         {"WarningScreen", references.WarningScreen() != nullptr && references.WarningScreen()->IsUp()},
         {"ToastView", references.ToastView() != nullptr && references.ToastView()->IsActive()},
         {"LoseScreen", references.LoseScreen() != nullptr && references.LoseScreen()->IsLoseScreenActivate()},
+        {"OfflineScreen", references.OfflineScreen() != nullptr && references.OfflineScreen()->IsActive()},
         {"Settings", references.Settings() != nullptr && references.Settings()->IsOpen()},
         {"Shop", references.Shop() != nullptr && references.Shop()->IsShopOpen()},
         {"PremiumShop", references.PremiumShop() != nullptr && references.PremiumShop()->IsOpen()},
@@ -265,6 +269,22 @@ void ReportAds(Json& state) {
     state["ads"] = std::move(report);
 }
 
+// What the offline screen offers while it shows: the income as it would be paid now, its time
+// away, and the price of the tripled claim.
+Json DescribeOffline() {
+    const GlobalReferenceManager* references = GlobalReferenceManager::Instance();
+    const OfflineScreenManagerUI* screen = references != nullptr ? references->OfflineScreen() : nullptr;
+    const OfflineManager* offline = OfflineManager::Instance();
+    if (screen == nullptr || !screen->IsActive() || offline == nullptr) {
+        return nullptr;
+    }
+    const IdleIncome income = offline->CalculateIdleIncome();
+    const OfflineScreenView* view = screen->View();
+    return Json{{"gold", income.GoldIncome.Value()},
+                {"secondsAway", income.IncomeTimeSpan.count()},
+                {"premiumPrice", view != nullptr ? view->CostOfReward().Value() : 0}};
+}
+
 } // namespace
 
 Json BuildStateReport() {
@@ -315,6 +335,9 @@ Json BuildStateReport() {
                               {"tower", tower != nullptr ? DescribeTower(*tower) : Json()}};
     }
     ReportAds(state);
+    if (OfflineManager::Initialized()) {
+        state["offline"] = DescribeOffline();
+    }
     ReportUi(state);
     if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance(); references != nullptr && references->TowerDragAndDrop()) {
         ReportHand(state, *references->TowerDragAndDrop());

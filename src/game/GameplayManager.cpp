@@ -8,6 +8,8 @@
 #include "src/combat/components/EnemyComponents.h"
 #include "src/crates/CrateDropManager.h"
 #include "src/drag/TowerDragAndDrop.h"
+#include "src/economy/OfflineManager.h"
+#include "src/economy/OfflineScreenManagerUI.h"
 #include "src/economy/OnlineIncomeManager.h"
 #include "src/enemies/EnemiesController.h"
 #include "src/enemies/QuadrantGrid.h"
@@ -82,17 +84,55 @@ void GameplayManager::ListenToTheGame() {
     Keep(CombatWorld::GetWorld().GetSystem<DraggedTowerLoseSystem>().OnEnemyBehindGrid.Subscribe([this] { LoseGame(); }));
     // Every wave start is a save point: a lost wave comes back to it.
     Keep(WavesManager::Instance()->OnWaveStart.Subscribe([this] { AutomaticSave(); }));
+    // A claim of the offline income is saved at once, so a crash cannot offer that time again.
+    if (OfflineManager* offline = OfflineManager::Instance()) {
+        Keep(offline->OnIdleIncomeTaken.Subscribe([this] { SaveIfNoWaveRunning(); }));
+    }
 }
 
 void GameplayManager::LoadOnGameStart() {
     m_isGameRated = engine::Application::Preferences().GetInt(GameRatedKey, 0) == 1;
     m_stop = false;
     SaveUtility& save = SaveUtility::Instance();
-    if (LoadOnStart && save.SaveExist()) {
+    const bool loaded = LoadOnStart && save.SaveExist();
+    if (loaded) {
         save.LoadData(true);
     }
     OnGameLoaded.Invoke();
     m_gameLoaded = true;
+    if (OfflineManager* offline = OfflineManager::Instance(); offline != nullptr && loaded) {
+        // The game saved when it lost focus, so the save's moment is when the player left.
+        offline->SetAwaySince(save.AppCloseTime());
+        StartTask(OfflineRewardCheck());
+    }
+}
+
+engine::Task GameplayManager::OfflineRewardCheck() {
+    for (int check = 0; check < OfflineRewardChecks; ++check) {
+        if (OfflineRewardDue()) {
+            ShowOfflineReward();
+            co_return;
+        }
+        co_await engine::WaitForSecondsRealtime(SecondsBetweenOfflineRewardChecks);
+    }
+}
+
+bool GameplayManager::OfflineRewardDue() const {
+    const OfflineManager* offline = OfflineManager::Instance();
+    if (offline == nullptr) {
+        return false;
+    }
+    const IdleIncome income = offline->CalculateIdleIncome();
+    return income.IncomeTimeSpan.count() > MinimalSecondsToDisplayOfflineScreen &&
+           income.GoldIncome.Value() > MinimalGoldToDisplayOfflineScreen;
+}
+
+void GameplayManager::ShowOfflineReward() const {
+    const GlobalReferenceManager* references = GlobalReferenceManager::Instance();
+    OfflineScreenManagerUI* screen = references != nullptr ? references->OfflineScreen() : nullptr;
+    if (screen != nullptr && !m_isTutorial && OfflineRewardDue()) {
+        screen->OfflineScreenAwake();
+    }
 }
 
 void GameplayManager::StopTime(bool stopTime) {
@@ -194,6 +234,9 @@ void GameplayManager::SaveIfNoWaveRunning() {
 
 void GameplayManager::OnFocusChanged(bool focused) {
     if (focused) {
+        if (m_gameLoaded) {
+            ShowOfflineReward();
+        }
         return;
     }
     SaveIfNoWaveRunning();

@@ -13,6 +13,10 @@ class GameplayManager : public SceneSingleton<GameplayManager> {
 public:
     static constexpr float SecondsToWaitAfterLose = 2;
     static constexpr int FrequencyOfRateScreen = 5;
+    static constexpr double MinimalSecondsToDisplayOfflineScreen = 120;
+    static constexpr double MinimalGoldToDisplayOfflineScreen = 1000;
+    static constexpr int OfflineRewardChecks = 10;
+    static constexpr float SecondsBetweenOfflineRewardChecks = 0.1f;
     static constexpr const char* GameRatedKey = "GameRated";
 
     engine::Event<> OnWaveLost;
@@ -58,6 +62,10 @@ protected:
 private:
     void ListenToTheGame();
     void LoadOnGameStart();
+    // The first checks after a load may come before the income has its figures.
+    engine::Task OfflineRewardCheck();
+    bool OfflineRewardDue() const;
+    void ShowOfflineReward() const;
     engine::Task LoseAction();
     void RestoreDeathEffectsIfNobodyDies() const;
     void OnFocusChanged(bool focused);

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "src/game/GameplayManager.h"
-#include "src/game/TextTyping.h"
+#include "src/presentation/TextTyping.h"
 
 namespace bridgehold {
 namespace {

@@ -11,7 +11,7 @@
 #include "src/analytics/AnalyticsEvent.h"
 #include "src/foundation/services/GameServices.h"
 #include "src/game/GameplayManager.h"
-#include "src/game/TextTyping.h"
+#include "src/presentation/TextTyping.h"
 #include "src/outreach/FeedbackMail.h"
 #include "src/outreach/RateUsView.h"
 #include "src/presentation/GlobalReferenceManager.h"

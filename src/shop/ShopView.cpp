@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "src/economy/OfflineScreenManagerUI.h"
 #include "src/foundation/content/ContentSettings.h"
 #include "src/presentation/BlurBackgroundView.h"
 #include "src/presentation/BottomPanelView.h"
@@ -118,7 +119,8 @@ void ShopView::ShopDeactivator() {
             canvas->SetActive(false);
         }
         if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance()) {
-            if (BlurBackgroundView* blur = references->BlurBackground()) {
+            const OfflineScreenManagerUI* offline = references->OfflineScreen();
+            if (BlurBackgroundView* blur = references->BlurBackground(); blur != nullptr && (offline == nullptr || !offline->IsActive())) {
                 blur->MoveOut();
             }
             references->ShowMoneyPanel(true);

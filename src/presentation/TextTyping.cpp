@@ -1,4 +1,4 @@
-#include "src/game/TextTyping.h"
+#include "src/presentation/TextTyping.h"
 
 #include "engine/core/Tweens.h"
 #include "engine/ui/Text.h"
@@ -13,7 +13,8 @@ engine::Tween TypeText(engine::Text& text, std::string target, float duration) {
     engine::Text* label = &text;
     return engine::TweenNumber(0, length, duration,
                                [label, start, target = std::move(target)](float typed) {
-                                   const auto count = static_cast<std::size_t>(typed);
+                                   // Easings that overshoot dip below the start.
+                                   const auto count = static_cast<std::size_t>(std::max(typed, 0.0f));
                                    std::string shown = target.substr(0, std::min(count, target.size()));
                                    if (count < start.size()) {
                                        shown += start.substr(count);
