@@ -1,5 +1,7 @@
 #include "apps/bridgehold/Runtime.h"
 
+#include "assets/sounds/GeneratedSounds.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "scenes/Scenes.h"
 
@@ -12,8 +14,12 @@ Runtime::Runtime(engine::EngineConfig config, const BackendMaker& makeBackend)
 
 Runtime::~Runtime() = default;
 
-void Runtime::StartGame() {
+void Runtime::StartGame(GameSounds sounds) {
     m_engine.MakeCurrent();
+    for (engine::AudioClip& clip :
+         sounds == GameSounds::Synthesised ? assets::GenerateSounds() : assets::SilentSounds()) {
+        engine::Audio::Clips().Register(std::move(clip));
+    }
     scenes::RegisterScenes();
     scenes::StartGame();
 }

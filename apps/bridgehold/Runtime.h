@@ -11,6 +11,10 @@
 
 namespace bridgehold {
 
+// Whether anyone hears a run: only a run with a sound device spends its start-up on synthesising
+// the sounds; the others need only know how long each lasts.
+enum class GameSounds { Silent, Synthesised };
+
 // Everything one run of the game owns beneath the game itself: the engine, the renderer with its
 // backend, the touch input and the outside services. Front ends start the game and advance it a
 // frame at a time.
@@ -25,8 +29,8 @@ public:
     Runtime& operator=(const Runtime&) = delete;
     ~Runtime();
 
-    // Registers the scenes and loads the first one.
-    void StartGame();
+    // Registers the game's sounds and the scenes, and loads the first scene.
+    void StartGame(GameSounds sounds = GameSounds::Silent);
     void Frame(float deltaSeconds);
 
     engine::Engine& Engine() { return m_engine; }

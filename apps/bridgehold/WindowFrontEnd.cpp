@@ -25,6 +25,9 @@ WindowFrontEnd::WindowFrontEnd(engine::EngineConfig config, Settings settings)
         m_backend = backend.get();
         return backend;
     });
+    if (settings.sound) {
+        m_audio.Open();
+    }
     m_session = std::make_unique<HeadlessSession>([this](float deltaSeconds) { RunFrame(deltaSeconds); },
                                                   [this] { return EndRequested(); });
     m_session->Register("screenshot", 1, [this](const HeadlessSession::Arguments& args, nlohmann::ordered_json& reply) {
@@ -45,6 +48,10 @@ WindowFrontEnd::WindowFrontEnd(engine::EngineConfig config, Settings settings)
 
 WindowFrontEnd::~WindowFrontEnd() = default;
 
+void WindowFrontEnd::StartGame() {
+    m_runtime->StartGame(m_audio.IsOpen() ? GameSounds::Synthesised : GameSounds::Silent);
+}
+
 std::string WindowFrontEnd::RendererName() const { return m_backend->RendererName(); }
 
 void WindowFrontEnd::WriteScreenshot(const std::filesystem::path& file) const {
@@ -63,6 +70,7 @@ void WindowFrontEnd::RunFrame(float deltaSeconds) {
     m_backend->SetWindowSize(m_window.FramebufferSize());
     m_runtime->GetRenderer().SetDrawing(!m_drawCommandEnds || m_session->FramesLeftInCommand() == 0);
     m_runtime->Frame(deltaSeconds);
+    m_audio.Watch();
     m_window.SwapBuffers();
 }
 
@@ -90,13 +98,14 @@ void WindowFrontEnd::OnPointer(const PointerEvent& event) {
 
 int RunWindowed(const CommandLine& options, const engine::EngineConfig& config) {
     WindowFrontEnd::Settings settings;
-    // A screenshot run is for machines; it needs no window on anyone's screen.
+    // A screenshot run is for machines; it needs no window on anyone's screen, nor a speaker.
     settings.visible = !options.screenshot;
+    settings.sound = !options.screenshot;
     settings.drawCommandEnds = options.drawCommandEnds;
     WindowFrontEnd frontEnd(config, settings);
     engine::Log::Info("drawing with " + frontEnd.RendererName());
     SetVideoEnding(frontEnd.GetRuntime().Services(), options.ads);
-    frontEnd.GetRuntime().StartGame();
+    frontEnd.StartGame();
 
     if (options.screenshot) {
         // Refused before the frames run, not after.

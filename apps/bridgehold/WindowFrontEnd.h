@@ -3,6 +3,7 @@
 #include "apps/bridgehold/GameWindow.h"
 #include "apps/bridgehold/HeadlessSession.h"
 #include "apps/bridgehold/Runtime.h"
+#include "engine/audio/openal/AudioDevice.h"
 #include "engine/input/PointerFingers.h"
 
 #include <memory>
@@ -23,6 +24,8 @@ public:
         glm::ivec2 windowSize{540, 960};
         bool visible = true;
         bool drawCommandEnds = false;
+        // Plays through the system's sound device, when there is one.
+        bool sound = false;
     };
 
     // Throws WindowError when no window can be opened.
@@ -32,6 +35,8 @@ public:
     WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 
     Runtime& GetRuntime() { return *m_runtime; }
+    // Starts the game with its sounds synthesised when a sound device plays them.
+    void StartGame();
     // Frames run through it are 1/60 s of game time each, as in headless runs, so a script
     // plays the same game in a window as without one.
     HeadlessSession& Session() { return *m_session; }
@@ -55,6 +60,7 @@ private:
     bool m_drawCommandEnds = false;
     engine::GlRenderBackend* m_backend = nullptr;
     std::unique_ptr<Runtime> m_runtime;
+    engine::AudioDevice m_audio;
     std::unique_ptr<HeadlessSession> m_session;
     engine::PointerFingers m_pointers;
 };

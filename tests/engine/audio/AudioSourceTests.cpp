@@ -121,6 +121,9 @@ TEST_F(AudioSourceTest, MissingOrUnplayableSoundsWarnAndPlayNothing) {
 
     EXPECT_THROW(Audio::Clips().Register(AudioClip("TurretShoot", 1.0f)), AudioError);
     EXPECT_THROW(AudioClip("Silence", 0.0f), AudioError);
+    EXPECT_THROW(AudioClip("Silence", nullptr), AudioError);
+    EXPECT_THROW(AudioClip("Silence", std::make_shared<const AudioSamples>(AudioSamples{44100, {}})), AudioError);
+    EXPECT_THROW(AudioClip("Silence", std::make_shared<const AudioSamples>(AudioSamples{0, {1, 2}})), AudioError);
     EXPECT_THROW(Audio::SetBackend(nullptr), AudioError);
 }
 
