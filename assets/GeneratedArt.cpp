@@ -1,5 +1,6 @@
 #include "assets/GeneratedArt.h"
 
+#include "assets/EffectArt.h"
 #include "assets/EnemySheets.h"
 #include "assets/Markers.h"
 #include "assets/ShopArt.h"
@@ -36,6 +37,9 @@ engine::TextureLibrary GenerateArt(const ArtOptions& options) {
     library.Add(ArtNames::kCellHighlight, MakeCellHighlight());
     library.Add(ArtNames::kPadlock, MakePadlock());
     library.Add(ArtNames::kCrate, MakeCrateIcon());
+    library.Add(ArtNames::kSpark, MakeSpark());
+    library.Add(ArtNames::kCoinPileMedium, MakeCoinPile(3));
+    library.Add(ArtNames::kCoinPileBig, MakeCoinPile(5));
     for (int page = 0; page < 4; ++page) {
         library.Add(ArtNames::TowerIcon(page), MakeTowerIcon(page));
     }

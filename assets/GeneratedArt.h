@@ -33,6 +33,10 @@ struct ArtNames {
     static constexpr const char* kCellHighlight = "cell_highlight";
     static constexpr const char* kPadlock = "padlock";
     static constexpr const char* kCrate = "crate";
+    static constexpr const char* kSpark = "spark";
+    // The heaps of coins that stand for several kills (a single coin is kGoldIcon).
+    static constexpr const char* kCoinPileMedium = "coin_pile_medium";
+    static constexpr const char* kCoinPileBig = "coin_pile_big";
     // The shop's picture of the towers of one page (wall, turret, mortar, tesla).
     static std::string TowerIcon(int page);
 

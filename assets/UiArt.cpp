@@ -1,5 +1,6 @@
 #include "assets/UiArt.h"
 
+#include "assets/EffectArt.h"
 #include "assets/Paint.h"
 
 namespace assets {
@@ -96,12 +97,7 @@ Bitmap MakeWrench(int badge) {
 
 Bitmap MakeGoldIcon() {
     Bitmap icon(128, 128);
-    const vec2 centre(64.0f, 64.0f);
-    FillShape(icon, Rgb(0x9A6A12), [&](vec2 p) { return CircleDistance(p, centre + vec2(0, 3), 58.0f); });
-    FillShape(icon, Rgb(0xF2B632), [&](vec2 p) { return CircleDistance(p, centre, 58.0f); });
-    FillShape(icon, Rgb(0xD6961E), [&](vec2 p) { return std::abs(CircleDistance(p, centre, 44.0f)) - 3.0f; });
-    FillShape(icon, Rgb(0xFFE07A), [&](vec2 p) { return PolygonDistance(p, centre, 26.0f, 4); });
-    FillShape(icon, Rgb(0xFFFFFF, 0.55f), [&](vec2 p) { return CircleDistance(p, centre + vec2(-24, -26), 9.0f); });
+    PaintGoldCoin(icon, vec2(64.0f, 64.0f), 58.0f);
     return icon;
 }
 

@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/GridLabelsBuilder.h"
+#include "src/camera/FloatingText.h"
+#include "src/foundation/utilities/ObjectPool.h"
 #include "scenes/UiBuild.h"
 #include "src/economy/OnlineIncomeManager.h"
 #include "src/foundation/lifecycle/LoadingManager.h"
@@ -43,7 +45,7 @@ void BuildSavingOffWarning() {
 void BuildGameFlowManagers(engine::SceneObject& managers) {
     auto& gridUpgrades = engine::CreateObject("GridUpgradeManager", &managers).AddComponent<GridUpgradeManager>();
     gridUpgrades.m_gridLockedLabelView = GridLockedLabelTemplate();
-    gridUpgrades.m_gridUpgradeLabelView = GridUpgradeLabelTemplate();
+    gridUpgrades.m_gridUpgradeLabelView = GridUpgradeLabelTemplate(engine::RefTo(BuildFloatingTexts(managers)));
     engine::CreateObject("OnlineIncomeManager", &managers).AddComponent<OnlineIncomeManager>();
     // Last: its start loads the save into the managers above.
     auto& gameplay = engine::CreateObject("GameplayManager", &managers).AddComponent<GameplayManager>();

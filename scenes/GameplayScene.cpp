@@ -7,6 +7,7 @@
 #include "scenes/CrosshairBuilder.h"
 #include "scenes/DragBuilder.h"
 #include "scenes/EconomyBuilder.h"
+#include "scenes/EffectsBuilder.h"
 #include "scenes/EnemiesBuilder.h"
 #include "scenes/GameFlowBuilder.h"
 #include "scenes/GridBuilder.h"
@@ -24,6 +25,7 @@
 #include "src/frame/FrameOrder.h"
 #include "src/outreach/LeaderboardManager.h"
 #include "src/combat/damage/DamageQueue.h"
+#include "src/effects/EnemyDeadExplosion.h"
 #include "src/combat/targeting/TargetingManager.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/interaction/InputManager.h"
@@ -75,6 +77,9 @@ void BuildBattlefield() {
 
 void BuildInterface() {
     BuildHud();
+    // After the HUD: the coins fly to its counters.
+    auto& references = StagedManager<GlobalReferenceManager>("GlobalReferenceManager");
+    references.m_enemyDeadExplosion = engine::RefTo(BuildEffects(references.MoneyPanel()));
     BuildShop();
     BuildCrateView();
     BuildGameFlowScreens();
@@ -82,7 +87,7 @@ void BuildInterface() {
     BuildOfflineScreen();
     BuildVideoScreens();
     // Last, once every control of the scene exists.
-    StagedManager<GlobalReferenceManager>("GlobalReferenceManager").AddAllSelectables();
+    references.AddAllSelectables();
 }
 
 } // namespace

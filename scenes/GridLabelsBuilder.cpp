@@ -9,6 +9,9 @@
 #include "engine/ui/Text.h"
 #include "scenes/UiBuild.h"
 #include "src/camera/CameraFacingCanvas.h"
+#include "src/camera/FloatingText.h"
+#include "src/camera/FloatingTextSource.h"
+#include "src/foundation/utilities/ObjectPool.h"
 #include "src/grid/GridCell.h"
 #include "src/grid/GridLockedLabelView.h"
 #include "src/grid/GridUpgradeLabelView.h"
@@ -30,6 +33,7 @@ constexpr float kUnitsPerWorld = 100;
 // tower standing there.
 constexpr glm::vec3 kLabelPlace{0, 0.4f, 0};
 constexpr glm::vec3 kRepairLabelPlace{0, 3.0f, 0};
+constexpr int kFloatingTexts = 8;
 
 // A world-space canvas of `size` units, facing the camera.
 engine::SceneObject& WorldCanvas(engine::SceneObject& root, glm::vec2 size) {
@@ -80,8 +84,8 @@ engine::ObjectTemplate GridLockedLabelTemplate() {
             }};
 }
 
-engine::ObjectTemplate GridUpgradeLabelTemplate() {
-    return {"GridUpgradeLabel", [](engine::SceneObject& root) {
+engine::ObjectTemplate GridUpgradeLabelTemplate(engine::Ref<ObjectPool<FloatingText>> floatingTexts) {
+    return {"GridUpgradeLabel", [floatingTexts](engine::SceneObject& root) {
                 auto& view = LabelPanel<GridUpgradeLabelView>(root, kUpgradePanel);
                 engine::SceneObject& panel = view.m_button.Get()->Object();
                 view.m_cost = engine::RefTo(LabelText(panel, "Cost", {0, 28}, 38, kGold));
@@ -93,7 +97,22 @@ engine::ObjectTemplate GridUpgradeLabelTemplate() {
                 level.SetAlignment(engine::TextAlignment::MiddleRight);
                 view.m_level = engine::RefTo(level);
                 view.m_progres = engine::RefTo(FilledBar(panel, "Progress", {0, 10}, {136, 14}, kProgress));
+                auto& source = engine::CreateObject("FloatingTextSource", &root).AddComponent<FloatingTextSource>();
+                source.m_pool = floatingTexts;
+                view.m_floatingTexts = engine::RefTo(source);
             }};
+}
+
+ObjectPool<FloatingText>& BuildFloatingTexts(engine::SceneObject& parent) {
+    auto& pool = engine::CreateObject("FloatingTexts", &parent).AddComponent<ObjectPool<FloatingText>>();
+    pool.SetObjectTemplate({"FloatingText", [](engine::SceneObject& root) {
+                                WorldCanvas(root, {200, 60});
+                                auto& text = root.AddComponent<FloatingText>();
+                                text.m_text = engine::RefTo(AddText(MakeFill("Text", root), "", 48, kProgress));
+                            }});
+    // A tap upgrades a cell; more taps than this within a text's few seconds reuse the oldest.
+    pool.SetCapacity(kFloatingTexts);
+    return pool;
 }
 
 void AddCellLabels(GridCell& cell) {

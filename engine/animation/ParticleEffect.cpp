@@ -1,8 +1,21 @@
 #include "engine/animation/ParticleEffect.h"
 
 #include "engine/animation/AnimationError.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilders.h"
+#include "engine/render/ShaderNames.h"
+#include "engine/render/SystemInfo.h"
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/quaternion.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +24,13 @@ namespace engine {
 namespace {
 
 bool IsPositive(float value) { return std::isfinite(value) && value > 0; }
+
+// Kept with the engine: every effect of a game starts its sequence somewhere else, so two blasts
+// side by side never throw the same sparks, and a game looks the same every time it is played.
+struct ParticleSequences {
+    std::uint32_t next = 0x2545F491u;
+    std::shared_ptr<const Mesh> quad = MakeQuad(1, 1);
+};
 
 } // namespace
 
@@ -76,11 +96,14 @@ void ParticleEffect::Update() {
     if (!m_emitting && m_particles.empty()) {
         m_playing = false;
     }
+    Draw();
 }
 
 void ParticleEffect::Simulate(float delta) {
+    const glm::vec3 pull(0.0f, -m_settings.gravity * delta, 0.0f);
     for (Particle& particle : m_particles) {
         particle.age += delta;
+        particle.velocity += pull;
         particle.position += particle.velocity * delta;
     }
     // Every particle lives the start lifetime and all age by the same steps, so they die in the
@@ -126,9 +149,76 @@ void ParticleEffect::Spawn(double count) {
     }
     const Transform& transform = GetTransform();
     const glm::vec3 position = transform.Position();
-    const glm::vec3 velocity = transform.Rotation() * m_settings.startVelocity;
+    const float scale = transform.LossyScale().x;
+    const glm::vec3 velocity = transform.Rotation() * m_settings.startVelocity * scale;
+    const bool varies = m_settings.spreadAngle > 0 || m_settings.speedVariation > 0;
     for (int i = 0; i < spawned; ++i) {
-        m_particles.push_back(Particle{position, velocity, 0.0f, m_settings.startLifetime});
+        m_particles.push_back(Particle{position, varies ? Scatter(velocity) : velocity, 0.0f, m_settings.startLifetime, scale});
+    }
+}
+
+glm::vec3 ParticleEffect::Scatter(const glm::vec3& velocity) {
+    const float speed = glm::length(velocity) * (1.0f - m_settings.speedVariation * NextUnit());
+    if (speed <= 0) {
+        return glm::vec3(0.0f);
+    }
+    // A direction spread evenly over the cap of the sphere within the angle of the +z axis, then
+    // turned onto the start velocity.
+    const float widest = std::cos(glm::radians(std::clamp(m_settings.spreadAngle, 0.0f, 180.0f)));
+    const float cosine = 1.0f - NextUnit() * (1.0f - widest);
+    const float sine = std::sqrt(std::max(0.0f, 1.0f - cosine * cosine));
+    const float turn = glm::two_pi<float>() * NextUnit();
+    const glm::vec3 onAxis(sine * std::cos(turn), sine * std::sin(turn), cosine);
+    return glm::rotation(glm::vec3(0, 0, 1), glm::normalize(velocity)) * onAxis * speed;
+}
+
+float ParticleEffect::NextUnit() {
+    if (m_sequence == 0) {
+        std::uint32_t& next = Engine::Current().Local<ParticleSequences>().next;
+        next = next * 1664525u + 1013904223u;
+        m_sequence = next | 1u;
+    }
+    // xorshift32: cheap, and never stuck at 0 from an odd start.
+    m_sequence ^= m_sequence << 13;
+    m_sequence ^= m_sequence >> 17;
+    m_sequence ^= m_sequence << 5;
+    return static_cast<float>(m_sequence >> 8) / static_cast<float>(1u << 24);
+}
+
+void ParticleEffect::Draw() {
+    if (m_material == nullptr || m_particles.empty() || !Graphics::IsDrawing()) {
+        return;
+    }
+    const Camera* camera = Camera::Main();
+    const glm::quat facing = camera != nullptr ? camera->GetTransform().Rotation() : glm::quat(1, 0, 0, 0);
+    const glm::mat4 turn = glm::mat4_cast(facing);
+    m_matrices.clear();
+    m_colors.clear();
+    for (const Particle& particle : m_particles) {
+        const float life = std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f);
+        const float size = (m_settings.startSize + (m_settings.endSize - m_settings.startSize) * life) * particle.scale;
+        glm::mat4 matrix = turn * glm::scale(glm::mat4(1.0f), glm::vec3(size));
+        matrix[3] = glm::vec4(particle.position, 1.0f);
+        m_matrices.push_back(matrix);
+        m_colors.push_back(m_settings.startColor + (m_settings.endColor - m_settings.startColor) * life);
+    }
+    const std::shared_ptr<const Mesh>& quad = Engine::Current().Local<ParticleSequences>().quad;
+    const int layer = Object().Layer();
+    static const PropertyId colorId(ShaderProperties::kColor);
+    if (!SystemInfo::SupportsInstancing() || !m_material->InstancingEnabled()) {
+        for (std::size_t i = 0; i < m_matrices.size(); ++i) {
+            m_properties.SetVector(colorId, m_colors[i]);
+            Graphics::DrawMesh(quad, m_material, m_matrices[i], layer, nullptr, &m_properties);
+        }
+        return;
+    }
+    const std::span<const glm::mat4> matrices(m_matrices);
+    const std::span<const glm::vec4> colors(m_colors);
+    for (std::size_t first = 0; first < matrices.size(); first += Graphics::kMaxInstancesPerDraw) {
+        const std::size_t count = std::min<std::size_t>(Graphics::kMaxInstancesPerDraw, matrices.size() - first);
+        m_properties.SetVectorArray(colorId, colors.subspan(first, count));
+        Graphics::DrawMeshInstanced(quad, m_material, matrices.subspan(first, count), static_cast<int>(count), layer,
+                                    &m_properties);
     }
 }
 

@@ -1,11 +1,18 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/render/MaterialPropertyBlock.h"
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
+
+class Material;
 
 struct ParticleEffectSettings {
     // Seconds of one emission cycle.
@@ -24,6 +31,19 @@ struct ParticleEffectSettings {
     int maxParticles = 1000;
     // Pooled effects play when the pool switches them on.
     bool playOnEnable = false;
+    // Degrees around the start velocity within which each particle's direction falls: 0 keeps
+    // them all on it, 180 sends them every way (a blast).
+    float spreadAngle = 0.0f;
+    // Each particle's speed is the start speed times a factor in [1 - speedVariation, 1].
+    float speedVariation = 0.0f;
+    // World units per second squared, pulling particles down.
+    float gravity = 0.0f;
+    // How a particle looks over its life, from its birth to its death: size in world units (times
+    // the effect's scale when it was emitted) and colour.
+    float startSize = 0.2f;
+    float endSize = 0.2f;
+    glm::vec4 startColor{1.0f};
+    glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
 };
 
 struct Particle {
@@ -31,13 +51,19 @@ struct Particle {
     glm::vec3 velocity;
     float age;
     float lifetime;
+    // The effect's scale when the particle was emitted: a blast scaled up throws bigger sparks further.
+    float scale = 1.0f;
 };
 
 enum class ParticleStop { Emitting, EmittingAndClear };
 
 // A simple particle emitter simulated on game time. Particles live in world space: they stay
-// where they were emitted when the effect moves on (a tesla trail leaves sparks behind). The
-// renderer reads Particles() to draw them; nothing here draws.
+// where they were emitted when the effect moves on (a tesla trail leaves sparks behind). Given a
+// material, the effect draws its particles as quads facing the main camera, one instanced draw a
+// frame; without one it only simulates them.
+//
+// Directions and speeds vary by a sequence of the effect's own, never by the game's random
+// source: how an effect looks must not change what the game draws next.
 class ParticleEffect : public Component {
 public:
     // Throws AnimationError for settings that cannot play (no duration, negative rates or counts).
@@ -60,6 +86,9 @@ public:
     const std::vector<Particle>& Particles() const { return m_particles; }
     const ParticleEffectSettings& Settings() const { return m_settings; }
 
+    // Typically a "Particle" material: blended over the scene without hiding what lies behind.
+    void SetMaterial(std::shared_ptr<const Material> material) { m_material = std::move(material); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -70,6 +99,10 @@ private:
     void RunEmission(float delta);
     // Emits up to count particles, as far as the particle limit allows.
     void Spawn(double count);
+    glm::vec3 Scatter(const glm::vec3& velocity);
+    // A number in [0, 1) from the effect's own sequence.
+    float NextUnit();
+    void Draw();
 
     ParticleEffectSettings m_settings;
     std::vector<Particle> m_particles;
@@ -78,6 +111,13 @@ private:
     float m_cycleTime = 0;
     // The fraction of a particle owed by the emission rate, carried from frame to frame.
     double m_emissionDebt = 0;
+    std::uint32_t m_sequence = 0;
+
+    std::shared_ptr<const Material> m_material;
+    // Kept from frame to frame, so drawing allocates nothing once they have grown.
+    std::vector<glm::mat4> m_matrices;
+    std::vector<glm::vec4> m_colors;
+    MaterialPropertyBlock m_properties;
 };
 
 } // namespace engine

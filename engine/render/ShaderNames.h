@@ -16,6 +16,9 @@ struct ShaderNames {
     // only (scale x, y, offset z), and its w lifts the quad that far, in world units, along the
     // quad's up, so one bar quad serves every kind at the height of its own sprite.
     static constexpr const char* kHealthBar = "HealthBar";
+    // Unlit and blended over the scene without writing depth, so soft sprites that overlap (sparks,
+    // smoke, flying coins) never cut square holes in each other; drawn behind what stands in front.
+    static constexpr const char* kParticle = "Particle";
 };
 
 // The named values every scene shader reads, from a draw's property block or its material's.

@@ -10,6 +10,7 @@
 #include "src/combat/CombatWorld.h"
 #include "src/combat/components/EnemyComponents.h"
 #include "src/economy/OnlineIncomeManager.h"
+#include "src/effects/MoneyVisualsManager.h"
 #include "src/enemies/EnemiesController.h"
 #include "src/enemies/deaths/EnemiesDeathQueue.h"
 #include "src/foundation/content/ContentImportManager.h"
@@ -69,6 +70,7 @@ bool Shredder::Shred(Tower& tower, bool isFromCrate) {
         // Sold: no finger may take it back on its way into the shredder.
         tower.SwitchOffColliders();
         StartTask(ShredAnimation(engine::RefTo(tower), isFromCrate));
+        StartTask(CoinAnimation(tower.GetTransform().Position() + tower.GetTransform().Up()));
         const auto level = static_cast<std::size_t>(tower.Level());
         const float minutes = level < m_levelsToGoldPerMinute.size() ? m_levelsToGoldPerMinute[level] : 0.0f;
         if (OnlineIncomeManager* income = OnlineIncomeManager::Instance(); income != nullptr && ResourceManager::Instance()) {
@@ -116,6 +118,15 @@ engine::Task Shredder::ShredAnimation(engine::Ref<Tower> tower, bool isFromCrate
             deathQueue->EnemiesGiveGold = false;
         }
         EnemiesController::KillAll();
+    }
+}
+
+engine::Task Shredder::CoinAnimation(glm::vec3 position) {
+    for (int coin = 0; coin < Coins; ++coin) {
+        if (MoneyVisualsManager* money = MoneyVisualsManager::Instance()) {
+            money->SpawnCoin(position);
+        }
+        co_await engine::WaitForSeconds(m_shredTime / Coins);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 
+#include <glm/vec3.hpp>
+
 #include <vector>
 
 namespace engine {
@@ -20,6 +22,7 @@ class Shredder : public engine::Component {
 public:
     static constexpr const char* LevelsTable = "Levels";
     static constexpr const char* ShredderCashColumn = "ShredderCash";
+    static constexpr int Coins = 5;
     // Logged when the scene has no warning screen to say it.
     static constexpr const char* LastAttackingTowerMessage =
         "Shredder - the last attacking tower on the grid is kept: selling it would leave no defence that fights";
@@ -42,6 +45,8 @@ protected:
 
 private:
     engine::Task ShredAnimation(engine::Ref<Tower> tower, bool isFromCrate);
+    // Coins rise from where the tower was while it goes: its price on the way to the counter.
+    engine::Task CoinAnimation(glm::vec3 position);
 
     engine::Ref<engine::ParticleEffect> m_smokeParticles;
     engine::Ref<engine::HighlightAnimation> m_highlightAnimation;

@@ -9,6 +9,7 @@
 #include "src/economy/OnlineIncomeManager.h"
 #include "src/economy/VideoAdWrapper.h"
 #include "src/economy/VideoButtonWait.h"
+#include "src/effects/MoneyVisualsManager.h"
 #include "src/foundation/content/ContentImportManager.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/foundation/currency/TimeFormatter.h"
@@ -125,6 +126,7 @@ void OfflineScreenView::ClaimNormal() {
     if (ResourceManager* wallet = ResourceManager::Instance()) {
         wallet->IncreaseGold(IdleGold(), true);
     }
+    ShowReward(IdleGold());
     MarkTaken();
     CloseScreen();
     Analytics::CreateEvent("Offline_used_normal", 0).Send();
@@ -168,9 +170,16 @@ void OfflineScreenView::ClaimWithPremium() {
     StopListening();
     wallet->DecreasePremium(m_costOfReward, true);
     wallet->IncreaseGold(IdleGold() * 3.0, true);
+    ShowReward(IdleGold() * 3.0);
     MarkTaken();
     CloseScreen();
     Analytics::CreateEvent("Offline_used_premium", 0).Send();
+}
+
+void OfflineScreenView::ShowReward(Gold gold) {
+    if (MoneyVisualsManager* money = MoneyVisualsManager::Instance()) {
+        money->SpawnRewardInCenter(gold, Premium());
+    }
 }
 
 void OfflineScreenView::StopListening() {

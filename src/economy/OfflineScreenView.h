@@ -55,6 +55,8 @@ private:
     void ClaimWithPremium();
     // The video of a doubled claim has ended, watched or not.
     void AdEnded(bool rewarded);
+    // The claimed gold showers into the counter.
+    static void ShowReward(Gold gold);
     void StopListening();
 
     Premium m_costOfReward;

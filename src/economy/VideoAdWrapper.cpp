@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/services/IRewardedVideoService.h"
 #include "engine/services/Services.h"
+#include "src/effects/MoneyVisualsManager.h"
 #include "src/foundation/currency/ICurrency.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/foundation/services/GameServices.h"
@@ -93,11 +94,18 @@ void VideoAdWrapper::Rewarded() {
 
 void VideoAdWrapper::Closed() {
     if (ResourceManager* wallet = ResourceManager::Instance(); wallet != nullptr && m_isReward) {
+        MoneyVisualsManager* money = MoneyVisualsManager::Instance();
         if (m_goldReward > Gold()) {
             wallet->IncreaseGold(m_goldReward, true);
+            if (money != nullptr) {
+                money->SpawnRewardInCenter(m_goldReward, Premium());
+            }
         }
         if (m_premiumReward > Premium()) {
             wallet->IncreasePremium(m_premiumReward, true);
+            if (money != nullptr) {
+                money->SpawnRewardInCenter(Gold(), m_premiumReward);
+            }
         }
     }
     ClearPayout();

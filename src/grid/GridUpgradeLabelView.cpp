@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "src/camera/FloatingTextSource.h"
 #include "src/foundation/currency/NumberFormater.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/grid/GridCell.h"
@@ -24,8 +25,12 @@ void GridUpgradeLabelView::TapAction() {
     if (cell == nullptr) {
         return;
     }
-    // The gain shows as a floating text once the money effects are in the scene.
-    cell->TryToUpgrade();
+    const float before = cell->Effectiveness();
+    if (cell->TryToUpgrade()) {
+        if (FloatingTextSource* gain = m_floatingTexts.Get()) {
+            gain->Generate(Percent(cell->Effectiveness() - before));
+        }
+    }
 }
 
 void GridUpgradeLabelView::UpdateView(bool withFill) {

@@ -7,6 +7,8 @@ class Text;
 
 namespace bridgehold {
 
+class FloatingTextSource;
+
 // The label of an unlocked cell: the price of the next upgrade (as many levels as the selector
 // asks), the cell's effectiveness and level, and a bar of the progress from one effectiveness
 // threshold to the next; a tap upgrades the cell.
@@ -19,6 +21,8 @@ public:
     engine::Ref<engine::Text> m_effectiveness;
     engine::Ref<engine::Text> m_level;
     engine::Ref<engine::Image> m_progres;
+    // Shows the effectiveness an upgrade gained.
+    engine::Ref<FloatingTextSource> m_floatingTexts;
 
     void TapAction() override;
     void UpdateView(bool withFill) override;

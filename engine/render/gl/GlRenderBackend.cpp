@@ -37,6 +37,7 @@ static_assert(sizeof(Instance) == GlMeshCache::kInstanceBytes, "the instance lay
 struct SceneProgram {
     std::unique_ptr<GlProgram> program;
     int viewProjection = -1;
+    bool writesDepth = true;
 };
 
 void RequireContext() {
@@ -84,6 +85,7 @@ struct GlRenderBackend::Device {
             const char* name;
             const char* vertex;
             const char* fragment;
+            bool writesDepth = true;
         };
         const Stages scenePrograms[] = {
             {ShaderNames::kUnlit, shader_sources::kSceneVertex, shader_sources::kUnlitFragment},
@@ -91,9 +93,11 @@ struct GlRenderBackend::Device {
             {ShaderNames::kSpriteSheet, shader_sources::kSceneVertex, shader_sources::kSpriteSheetFragment},
             // Cut out like the sprites it floats over, so it needs no sorting either.
             {ShaderNames::kHealthBar, shader_sources::kHealthBarVertex, shader_sources::kSpriteSheetFragment},
+            {ShaderNames::kParticle, shader_sources::kSceneVertex, shader_sources::kParticleFragment, false},
         };
-        for (const auto& [name, vertex, fragment] : scenePrograms) {
+        for (const auto& [name, vertex, fragment, writesDepth] : scenePrograms) {
             SceneProgram& entry = programs[name];
+            entry.writesDepth = writesDepth;
             entry.program = std::make_unique<GlProgram>(std::string("shader ") + name, vertex, fragment);
             entry.viewProjection = entry.program->Uniform("u_viewProjection");
         }
@@ -120,9 +124,10 @@ struct GlRenderBackend::Device {
         return nullptr;
     }
 
-    void Draw(const DrawCall& draw) {
+    // Draws the call in the pass of the programs that write depth, or in that of those that do not.
+    void Draw(const DrawCall& draw, bool depthWriters) {
         const SceneProgram* program = FindProgram(draw.material->ShaderName());
-        if (program == nullptr || draw.mesh == nullptr || draw.matrices.empty()) {
+        if (program == nullptr || program->writesDepth != depthWriters || draw.mesh == nullptr || draw.matrices.empty()) {
             return;
         }
         static const PropertyId uvWindowId(ShaderProperties::kTextureWindow);
@@ -142,8 +147,10 @@ struct GlRenderBackend::Device {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
                      GL_STREAM_DRAW);
         const int indexCount = meshes.Bind(draw.mesh);
+        glDepthMask(depthWriters ? GL_TRUE : GL_FALSE);
         glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(instances.size()));
+        glDepthMask(GL_TRUE);
     }
 
     void Compose() {
@@ -246,8 +253,11 @@ void GlRenderBackend::DrawCamera(const Camera& camera, std::span<const DrawCall>
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     device.viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
-    for (const DrawCall& draw : draws) {
-        device.Draw(draw);
+    // What writes no depth goes last, over everything it should show in front of.
+    for (const bool depthWriters : {true, false}) {
+        for (const DrawCall& draw : draws) {
+            device.Draw(draw, depthWriters);
+        }
     }
     glBindVertexArray(0);
 }

@@ -78,6 +78,16 @@ void main() {
 }
 )";
 
+const char* const kParticleFragment = BH_SCENE_FRAGMENT_INTERFACE R"(
+void main() {
+    vec4 texel = texture(u_mainTex, v_uv) * v_color;
+    if (texel.a < 0.01) {
+        discard;
+    }
+    o_color = texel;
+}
+)";
+
 #undef BH_SCENE_FRAGMENT_INTERFACE
 
 const char* const kFullScreenVertex = R"(#version 300 es

@@ -15,6 +15,7 @@ extern const char* const kHealthBarVertex;
 extern const char* const kUnlitFragment;
 extern const char* const kLitFragment;
 extern const char* const kSpriteSheetFragment;
+extern const char* const kParticleFragment;
 
 // A triangle covering the screen, made from gl_VertexID alone, and the grade drawn with it.
 extern const char* const kFullScreenVertex;

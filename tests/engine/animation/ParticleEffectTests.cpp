@@ -2,6 +2,19 @@
 
 #include "engine/animation/AnimationError.h"
 #include "engine/animation/ParticleEffect.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShaderNames.h"
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -120,6 +133,68 @@ TEST_F(ParticleEffectTest, PooledEffectPlaysWhenSwitchedOnAndForgetsItsParticles
     EXPECT_FALSE(explosion.IsAlive());
     explosion.Object().SetActive(true);
     EXPECT_EQ(explosion.ParticleCount(), 8);
+}
+
+TEST_F(ParticleEffectTest, AScatteredBurstFliesEveryWayWithinItsAngleSizedByTheEffectsScale) {
+    ParticleEffect& blast = Make({.emissionRate = 0, .burstCount = 64, .startVelocity = {0, 2, 0}, .spreadAngle = 30,
+                                  .speedVariation = 0.5f});
+    blast.GetTransform().SetLocalScale(glm::vec3(3.0f));
+    blast.Play();
+    ASSERT_EQ(blast.ParticleCount(), 64);
+    float slowest = 1e9f;
+    float fastest = 0;
+    float widest = 0;
+    for (const Particle& spark : blast.Particles()) {
+        const float speed = glm::length(spark.velocity);
+        slowest = std::min(slowest, speed);
+        fastest = std::max(fastest, speed);
+        widest = std::max(widest, glm::degrees(std::acos(spark.velocity.y / speed)));
+        EXPECT_EQ(spark.scale, 3.0f);
+    }
+    EXPECT_GE(slowest, 3.0f * 2 * 0.5f - 1e-4f);
+    EXPECT_LE(fastest, 3.0f * 2 + 1e-4f);
+    EXPECT_GT(fastest - slowest, 1.0f) << "speeds vary";
+    EXPECT_LE(widest, 30.01f);
+    EXPECT_GT(widest, 15.0f) << "directions spread over the cap, not along its axis";
+
+    // The variation is the effect's own: the game's random source gives what it would have.
+    Random::Seed(1);
+    const std::uint64_t expected = Random::NextBits();
+    Random::Seed(1);
+    Make({.emissionRate = 0, .burstCount = 64, .startVelocity = {0, 2, 0}, .spreadAngle = 180}).Play();
+    EXPECT_EQ(Random::NextBits(), expected);
+}
+
+TEST_F(ParticleEffectTest, WithAMaterialItDrawsItsParticlesInOneDrawFacingTheMainCameraAndFadingWithAge) {
+    NullRenderBackend backend;
+    Renderer renderer(m_engine, backend);
+    SceneObject& view = CreateObject("MainCamera");
+    view.SetTag("MainCamera");
+    view.GetTransform().SetLocalEulerAngles({30, 0, 0});
+    view.AddComponent<Camera>();
+    auto material = std::make_shared<Material>(ShaderNames::kParticle);
+    material->SetInstancingEnabled(true);
+    ParticleEffect& flash = Make({.emissionRate = 0, .burstCount = 3, .startLifetime = 1, .startSize = 2, .endSize = 0,
+                                  .startColor = {1, 1, 1, 1}, .endColor = {1, 0, 0, 0}});
+    flash.SetMaterial(material);
+    flash.Play();
+    Frames(2, 0.25f);
+
+    ASSERT_EQ(backend.LastFrame().DrawCount(), 1u);
+    const RecordedDraw& draw = backend.LastFrame().cameras.front().draws.front();
+    ASSERT_EQ(draw.InstanceCount(), 3u);
+    const glm::mat4& quad = draw.matrices.front();
+    const glm::vec3 facing = glm::normalize(glm::vec3(quad[2]));
+    EXPECT_NEAR(glm::dot(facing, view.GetTransform().Forward()), 1.0f, 1e-5f) << "turned as the camera is";
+    EXPECT_NEAR(glm::length(glm::vec3(quad[0])), 1.0f, 1e-5f) << "half way from its start size to its end size";
+    const auto colors = draw.properties.GetVectorArray(PropertyId(ShaderProperties::kColor));
+    ASSERT_EQ(colors.size(), 3u);
+    EXPECT_EQ(colors.front(), glm::vec4(1, 0.5f, 0.5f, 0.5f));
+
+    // Switched off, it draws nothing more.
+    flash.Object().SetActive(false);
+    Frames(1);
+    EXPECT_EQ(backend.LastFrame().DrawCount(), 0u);
 }
 
 TEST_F(ParticleEffectTest, SettingsThatCannotPlayAreRefused) {

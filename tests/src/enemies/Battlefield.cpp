@@ -6,6 +6,7 @@
 #include "engine/ecs/World.h"
 #include "engine/render/Camera.h"
 #include "scenes/BridgeBuilder.h"
+#include "scenes/EffectsBuilder.h"
 #include "scenes/EnemiesBuilder.h"
 #include "scenes/GridBuilder.h"
 #include "scenes/templates/MortarBulletTemplates.h"
@@ -99,7 +100,7 @@ Battlefield::CleanSlate::~CleanSlate() {
     std::filesystem::remove_all(folder, ignored);
 }
 
-Battlefield::Battlefield(const std::filesystem::path& dataFolder, std::uint64_t seed, std::size_t workers)
+Battlefield::Battlefield(const std::filesystem::path& dataFolder, std::uint64_t seed, std::size_t workers, Effects effects)
     : m_slate(dataFolder), m_engine(engine::EngineConfig{m_slate.folder, seed}), m_renderer(m_engine, m_backend) {
     m_engine.Scenes().CreateScene("Battlefield");
     scenes::RegisterTowerTemplates();
@@ -110,6 +111,9 @@ Battlefield::Battlefield(const std::filesystem::path& dataFolder, std::uint64_t 
     scenes::BuildGrid(battlefield);
     scenes::BuildBridge(battlefield, *battlefield.FindChild("CrateSpawnPoint"));
     BuildCamera();
+    if (effects == Effects::On) {
+        scenes::BuildEffects(nullptr);
+    }
     m_spawnLineZ = m_engine.FindObjectsWithTag("SpawnLineFlag").front()->GetTransform().Position().z;
     for (int i = 0; i < FramesToStartManagers; ++i) {
         Frame();

@@ -23,9 +23,13 @@ class Battlefield {
 public:
     static constexpr float FrameSeconds = 1.0f / 60.0f;
 
+    // With effects on, the scene's explosions, sparks and flying coins play and draw.
+    enum class Effects { Off, On };
+
     // The data folder is the engine's and is removed with the battlefield; the seed drives every
     // random choice, the game's and the placement of the enemies alike.
-    Battlefield(const std::filesystem::path& dataFolder, std::uint64_t seed, std::size_t workers);
+    Battlefield(const std::filesystem::path& dataFolder, std::uint64_t seed, std::size_t workers,
+                Effects effects = Effects::Off);
     Battlefield(const Battlefield&) = delete;
     Battlefield& operator=(const Battlefield&) = delete;
 

@@ -1,6 +1,7 @@
 // The whole frame order over the gameplay scene's fight is a function of its start: the same seed
 // and the same placement give the same world after ten seconds of play, run after run, and
 // whether the parallel loops stay on one thread or are split over four.
+#include "engine/core/SceneObject.h"
 #include "engine/ecs/World.h"
 #include "src/combat/components/CombatComponents.h"
 #include "src/combat/components/EnemyComponents.h"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bridgehold::testing {
@@ -60,11 +62,34 @@ Entity TargetOf(const engine::ecs::World& world, Entity entity) {
     return target != nullptr ? target->Target : Entity::Null();
 }
 
-WorldState Play(std::size_t workers) {
-    Battlefield field(TestFolder() / ("workers-" + std::to_string(workers)), Seed, workers);
+// The object and all below it; none for no object.
+std::size_t ObjectsOf(const engine::SceneObject* root) {
+    if (root == nullptr) {
+        return 0;
+    }
+    std::size_t count = 1;
+    for (const engine::SceneObject* child : root->GetTransform().Children()) {
+        count += ObjectsOf(child);
+    }
+    return count;
+}
+
+// With effects on, `objects` gets the count of the effects' objects after the first frame, once
+// their pools have started, and at the end.
+WorldState Play(std::size_t workers, Battlefield::Effects effects = Battlefield::Effects::Off,
+                std::pair<std::size_t, std::size_t>* objects = nullptr) {
+    const bool withEffects = effects == Battlefield::Effects::On;
+    Battlefield field(TestFolder() / ("workers-" + std::to_string(workers) + (withEffects ? "-effects" : "")), Seed,
+                      workers, effects);
     field.SpreadEnemies(Enemies);
     for (int frame = 0; frame < Frames; ++frame) {
         field.Frame();
+        if (objects != nullptr && frame == 0) {
+            objects->first = ObjectsOf(field.Engine().FindObject("Effects"));
+        }
+    }
+    if (objects != nullptr) {
+        objects->second = ObjectsOf(field.Engine().FindObject("Effects"));
     }
 
     engine::ecs::World& world = Battlefield::World();
@@ -112,6 +137,17 @@ TEST(FrameDeterminism, SameStartGivesTheSameWorldRunAfterRunOnOneWorkerAndOnFour
 
     EXPECT_EQ(FirstDifference(serial, Play(1)), "");
     EXPECT_EQ(FirstDifference(serial, Play(4)), "");
+}
+
+// Explosions, sparks, lightning and coins only show the fight: with them the world is the one
+// without them, and they all come from pools made before the fight, so it creates no objects.
+TEST(FrameDeterminism, EffectsChangeNothingInTheFightAndCreateNoObjectsWhilePlaying) {
+    std::pair<std::size_t, std::size_t> objects;
+    const WorldState shown = Play(1, Battlefield::Effects::On, &objects);
+    EXPECT_EQ(FirstDifference(Play(1), shown), "");
+    EXPECT_LT(shown.enemies.size(), static_cast<std::size_t>(Enemies)) << "enemies died, so the effects played";
+    EXPECT_GT(objects.first, 300u) << "the pools have made their objects";
+    EXPECT_EQ(objects.second, objects.first);
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "engine/ui/ToggleGroup.h"
 #include "scenes/GridLabelsBuilder.h"
 #include "src/camera/CameraManager.h"
+#include "src/camera/FloatingText.h"
+#include "src/foundation/currency/NumberFormater.h"
+#include "src/foundation/utilities/ObjectPool.h"
 #include "src/grid/GridUpgradeLabelView.h"
 #include "src/grid/GridUpgradeManager.h"
 #include "src/interaction/InputManager.h"
@@ -15,11 +18,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include <glm/geometric.hpp>
 
 namespace bridgehold {
 namespace {
 
-// One unlocked cell with its label under a grid upgrade manager, and the grid-upgrade mode, on,
+// One unlocked cell with its label under a grid upgrade manager, the texts that rise from the
+// label, and the grid-upgrade mode, on,
 // with its selector of four toggles, in the registry.
 class GridUpgradeModeTest : public testing::GridTest {
 protected:
@@ -30,7 +38,8 @@ protected:
         engine::SceneObject& managers = m_engine.CreateObject("ModeManagers");
         auto& upgrades = managers.AddComponent<GridUpgradeManager>();
         upgrades.m_gridLockedLabelView = scenes::GridLockedLabelTemplate();
-        upgrades.m_gridUpgradeLabelView = scenes::GridUpgradeLabelTemplate();
+        m_floatingTexts = &scenes::BuildFloatingTexts(managers);
+        upgrades.m_gridUpgradeLabelView = scenes::GridUpgradeLabelTemplate(engine::RefTo(*m_floatingTexts));
         managers.AddComponent<InputManager>();
         managers.AddComponent<CameraManager>();
         auto& references = managers.AddComponent<GlobalReferenceManager>();
@@ -57,8 +66,18 @@ protected:
     }
     void TapLabel() const { m_cell->Label()->m_clickButton.Get()->Click(); }
 
+    // The texts showing, by their words.
+    std::vector<std::string> FloatingTexts() const {
+        std::vector<std::string> shown;
+        for (const FloatingText* text : m_floatingTexts->Object().GetComponentsInChildren<FloatingText>()) {
+            shown.push_back(text->m_text.Get()->GetText());
+        }
+        return shown;
+    }
+
     GridCell* m_cell = nullptr;
     GridUpgradeModeView* m_mode = nullptr;
+    ObjectPool<FloatingText>* m_floatingTexts = nullptr;
 };
 
 // Level l costs 10 × 2^(l − 1), and an upgrade of k levels from level 0 pays levels 0 to k:
@@ -92,6 +111,34 @@ TEST_F(GridUpgradeModeTest, TheSelectorSetsTheLevelsAndTheTotalATapPays) {
         EXPECT_EQ(m_cell->Level(), c.upgrades ? c.levels : 0) << "toggle " << c.toggle;
         EXPECT_EQ(m_wallet->Gold(), c.upgrades ? Gold(c.gold) - total : Gold(c.gold)) << "toggle " << c.toggle;
     }
+}
+
+TEST_F(GridUpgradeModeTest, AnUpgradeShowsTheEffectivenessItGainedRisingFromItsLabelForFourSeconds) {
+    m_cell->SetLevel(0);
+    m_wallet->SetGold(1e9);
+    Toggle(1).SetIsOn(true);
+    Frames(1);
+    const float before = m_cell->Effectiveness();
+    TapLabel();
+    const float gained = m_cell->Effectiveness() - before;
+    ASSERT_GT(gained, 0.0f);
+    EXPECT_EQ(FloatingTexts(), std::vector<std::string>{"+" + NumberFormater::GetTextN0(gained * 100) + "%"});
+    const FloatingText& text = *m_floatingTexts->Object().GetComponentInChildren<FloatingText>();
+    const glm::vec3 start = text.GetTransform().Position();
+    EXPECT_LT(glm::length(start - m_cell->Label()->GetTransform().Position()), 0.01f) << "from the label";
+
+    Frames(60);
+    EXPECT_GT(text.GetTransform().Position().y, start.y) << "rising";
+    Frames(180);
+    EXPECT_EQ(FloatingTexts().size(), 1u);
+    Frames(2);
+    EXPECT_TRUE(FloatingTexts().empty()) << "gone after four seconds";
+
+    // A refused upgrade shows nothing.
+    m_wallet->SetGold(0);
+    TapLabel();
+    Frames(1);
+    EXPECT_TRUE(FloatingTexts().empty());
 }
 
 TEST_F(GridUpgradeModeTest, ACellAtItsLastLevelOffersNoUpgrade) {

@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Component.h"
+
+#include <glm/vec3.hpp>
+
+namespace bridgehold {
+
+// A coin effect on its way to its counter: it speeds up as it goes and hides itself, back to
+// its pool, just before it arrives, in a little under a second.
+class MoneyParticleController : public engine::Component {
+public:
+    bool m_isPremium = false;
+
+    // Starts the flight from where the coin stands now; a coin handed out again mid-flight
+    // starts over from its new place.
+    void Launch();
+
+    float Progress() const { return m_progress; }
+
+protected:
+    void OnEnable() override { Launch(); }
+    void Update() override;
+
+private:
+    void FaceMainCamera();
+
+    glm::vec3 m_startPosition{0.0f};
+    glm::vec3 m_endPosition{0.0f};
+    float m_progress = 0;
+    float m_progressSqr = 0;
+};
+
+} // namespace bridgehold
