@@ -50,10 +50,9 @@ float PadEnvelope(float t) {
 
 // One instrument of the band. The same notes come back bar after bar, so each is played once and
 // mixed in wherever it sounds.
+template <class Voice>
 class Instrument {
 public:
-    using Voice = float (*)(float t, double frequency);
-
     Instrument(float seconds, Voice voice) : m_seconds(seconds), m_voice(voice) {}
 
     void Play(Track& song, float start, int note, float gain) { song.Mix(start, NoteOf(note, song.Rate()), gain); }
@@ -93,9 +92,10 @@ float Keys(float t, double frequency) {
 
 void Music(Track& track) {
     Track song(kMusicSeconds + kTail, track.Rate());
-    Instrument pad(kBar + 1.5f, Pad);
-    Instrument bass(2.2f, Bass);
-    Instrument keys(1.2f, Keys);
+    // Lambdas, not function pointers, so each voice is compiled into its instrument's loop.
+    Instrument pad(kBar + 1.5f, [](float t, double frequency) { return Pad(t, frequency); });
+    Instrument bass(2.2f, [](float t, double frequency) { return Bass(t, frequency); });
+    Instrument keys(1.2f, [](float t, double frequency) { return Keys(t, frequency); });
     for (int bar = 0; bar < kBars; ++bar) {
         const Chord& chord = kChords[bar];
         const float start = bar * kBar;
@@ -115,13 +115,14 @@ void Music(Track& track) {
     std::vector<float>& loop = track.Samples();
     const std::size_t length = loop.size();
     for (std::size_t i = 0; i < played.size(); ++i) {
-        loop[i % length] += played[i];
+        loop[i < length ? i : i - length] += played[i];
     }
     // Two soft echoes, taken round the loop as well.
     const std::vector<float> dry = loop;
     const std::size_t delay = SampleCount(0.75f, track.Rate());
+    const auto before = [&](std::size_t i, std::size_t by) { return dry[i >= by ? i - by : i + length - by]; };
     for (std::size_t i = 0; i < length; ++i) {
-        loop[i] += 0.3f * dry[(i + length - delay) % length] + 0.1f * dry[(i + 2 * length - 2 * delay) % length];
+        loop[i] += 0.3f * before(i, delay) + 0.1f * before(i, 2 * delay);
     }
     track.Normalise(0.6f);
 }

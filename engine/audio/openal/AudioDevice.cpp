@@ -4,6 +4,7 @@
 #include "engine/audio/AudioError.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/openal/OpenAlBackend.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -21,7 +22,11 @@ bool AudioDevice::Open() {
 }
 
 void AudioDevice::Watch() {
-    if (!m_backend || m_backend->IsConnected()) {
+    if (!m_backend) {
+        return;
+    }
+    if (m_backend->IsConnected()) {
+        m_backend->SetMuted(Application::IsPaused());
         return;
     }
     Log::Warning("audio: " + m_backend->Problem() + "; the game plays on in silence");

@@ -33,6 +33,7 @@ struct OpenAlBackend::Device {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     bool canTellDisconnect = false;
+    bool muted = false;
     std::string problem;
 
     std::map<VoiceId, Voice> voices;
@@ -222,6 +223,16 @@ void OpenAlBackend::SetVoiceVolume(VoiceId voice, float volume) {
         alSourcef(found->source, AL_GAIN, volume);
         m_device->CheckErrors("setting a voice's volume");
     }
+}
+
+void OpenAlBackend::SetMuted(bool muted) {
+    if (m_device->muted == muted) {
+        return;
+    }
+    m_device->muted = muted;
+    m_device->MakeCurrent();
+    alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
+    m_device->CheckErrors(muted ? "muting" : "unmuting");
 }
 
 std::string OpenAlBackend::DeviceName() const { return alcGetString(m_device->device, ALC_DEVICE_SPECIFIER); }

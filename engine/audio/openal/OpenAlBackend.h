@@ -26,6 +26,9 @@ public:
     void SetVoicePaused(VoiceId voice, bool paused) override;
     void SetVoiceVolume(VoiceId voice, float volume) override;
 
+    // A muted device plays on without being heard, so every sound holds its place.
+    void SetMuted(bool muted);
+
     std::string DeviceName() const;
     // False from the moment the device has gone (unplugged, its sound server stopped) or OpenAL
     // reported an error: nothing more can be heard from it, and it plays nothing more.

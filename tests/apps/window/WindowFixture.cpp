@@ -66,7 +66,10 @@ std::string WindowTest::OnDisplay() {
 
 int WindowTest::RunBridgehold(const std::string& arguments, const std::filesystem::path& errors) {
     const std::string errorsTo = errors.empty() ? "/dev/null" : "'" + errors.string() + "'";
-    const std::string command = OnDisplay() + " '" BRIDGEHOLD_BINARY "' " + arguments + " >/dev/null 2>" + errorsTo;
+    // A window run plays through the system's sound device; the suite's runs play into OpenAL's
+    // null output instead, so running the tests on a machine with speakers makes no noise.
+    const std::string command =
+        "ALSOFT_DRIVERS=null " + OnDisplay() + " '" BRIDGEHOLD_BINARY "' " + arguments + " >/dev/null 2>" + errorsTo;
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

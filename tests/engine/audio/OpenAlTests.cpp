@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/openal/AudioDevice.h"
+#include "engine/core/Application.h"
 
 #include <chrono>
 #include <memory>
@@ -22,8 +23,10 @@ class OpenAlTest : public EngineTest {
 protected:
     OpenAlTest() {
         WaveOutput::Configure();
-        for (AudioClip& clip : assets::GenerateSounds()) {
-            Audio::Clips().Register(std::move(clip));
+        // Made once for the process: a sanitizer build takes a while over them.
+        static const std::vector<AudioClip> sounds = assets::GenerateSounds();
+        for (const AudioClip& clip : sounds) {
+            Audio::Clips().Register(clip);
         }
     }
 
@@ -79,31 +82,58 @@ TEST_F(OpenAlTest, TurretShotIsHeardAtTheSoundVolumeAndHalfAsLoudAtHalfOfIt) {
     EXPECT_NEAR(quiet / loud, 0.5, 0.05);
 }
 
-TEST_F(OpenAlTest, AVolumeChangeReachesASoundWhilePlayingAndPausingSilencesIt) {
-    OPEN_WAVE_DEVICE_OR_SKIP();
-    AudioSource& music = Speaker(assets::kMusicClip, true);
-    music.SetVolume(0.8f);
-    constexpr auto kStep = 250ms;
-    music.Play();
-    std::this_thread::sleep_for(kStep);
-    music.SetVolume(0);
-    std::this_thread::sleep_for(kStep);
-    music.SetVolume(0.8f);
-    std::this_thread::sleep_for(kStep);
-    music.Pause();
-    std::this_thread::sleep_for(kStep);
-    const std::vector<float> mix = CloseAndReadMix();
+// Plays the music in steps of a quarter of a second, each step begun by a change.
+class SteppedMusicTest : public OpenAlTest {
+protected:
+    static constexpr auto kStep = std::chrono::milliseconds(250);
 
-    // Loud, silent, loud, silent: each step taken in its middle, well away from the edges where
-    // the device's buffering blurs the clock.
-    const std::size_t start = FirstLoud(mix, 0, 0.01f);
+    template <class... Changes>
+    void Play(Changes... changes) {
+        music = &Speaker(assets::kMusicClip, true);
+        music->SetVolume(0.8f);
+        music->Play();
+        std::this_thread::sleep_for(kStep);
+        (Step(changes), ...);
+        mix = CloseAndReadMix();
+        start = FirstLoud(mix, 0, 0.01f);
+    }
+
+    // Each step's loudness taken in its middle, well away from the edges where the device's
+    // buffering blurs the clock.
+    double Loudness(int step) const {
+        const auto length = static_cast<std::size_t>(std::chrono::duration<float>(kStep).count() * WaveOutput::SampleRate());
+        return Rms(mix, start + step * length + length / 4, length / 2);
+    }
+
+    AudioSource* music = nullptr;
+    std::vector<float> mix;
+    std::size_t start = 0;
+
+private:
+    template <class Change>
+    void Step(Change change) {
+        change();
+        device->Watch();
+        std::this_thread::sleep_for(kStep);
+    }
+};
+
+TEST_F(SteppedMusicTest, AVolumeChangeReachesTheLoopWhilePlaying) {
+    OPEN_WAVE_DEVICE_OR_SKIP();
+    Play([&] { music->SetVolume(0); }, [&] { music->SetVolume(0.8f); });
     ASSERT_LT(start, mix.size()) << "the music is silent";
-    const auto step = static_cast<std::size_t>(std::chrono::duration<float>(kStep).count() * WaveOutput::SampleRate());
-    const auto middle = [&](int index) { return Rms(mix, start + index * step + step / 4, step / 2); };
-    EXPECT_GT(middle(0), 0.02);
-    EXPECT_LT(middle(1), 0.001) << "the volume set to 0 did not reach the playing loop";
-    EXPECT_GT(middle(2), 0.02);
-    EXPECT_LT(Rms(mix, mix.size() - step / 2, step / 2), 0.001) << "the paused loop plays on";
+    EXPECT_GT(Loudness(0), 0.02);
+    EXPECT_LT(Loudness(1), 0.001) << "the volume set to 0 did not reach the playing loop";
+    EXPECT_GT(Loudness(2), 0.02);
+}
+
+TEST_F(SteppedMusicTest, TheBackgroundAndAPauseSilenceTheLoopUntilItComesBack) {
+    OPEN_WAVE_DEVICE_OR_SKIP();
+    Play([] { Application::SetPaused(true); }, [] { Application::SetPaused(false); }, [&] { music->Pause(); });
+    ASSERT_LT(start, mix.size()) << "the music is silent";
+    EXPECT_LT(Loudness(1), 0.001) << "the game in the background is heard";
+    EXPECT_GT(Loudness(2), 0.02) << "the game back from the background stays silent";
+    EXPECT_LT(Loudness(3), 0.001) << "the paused loop plays on";
 }
 
 TEST_F(OpenAlTest, ADeviceThatFailsMidGameLeavesTheGameInSilenceSaidOnce) {
