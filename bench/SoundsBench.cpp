@@ -1,6 +1,7 @@
 // What a window run with a sound device spends at start-up on synthesising its sounds: every
-// sound effect and the music, and the music alone, its longest piece of work. The counter is how
-// many seconds of sound one second of work makes.
+// sound effect and the music, made side by side on a few threads (timed on the wall clock, as the
+// player waits), and the music alone, the longest piece of that work. The counter is how many
+// seconds of sound one second makes.
 #include "assets/sounds/GeneratedSounds.h"
 #include "assets/sounds/SoundRecipes.h"
 
@@ -20,7 +21,7 @@ void BM_GenerateAllSounds(benchmark::State& state) {
     }
     state.counters["soundPerWork"] = benchmark::Counter(seconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_GenerateAllSounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateAllSounds)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GenerateMusic(benchmark::State& state) {
     for (auto _ : state) {

@@ -1,7 +1,9 @@
 #include "assets/sounds/GeneratedSounds.h"
 
 #include "assets/sounds/SoundRecipes.h"
+#include "engine/ecs/JobSystem.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -40,12 +42,21 @@ constexpr std::array<Entry, 16> kSounds{{
 } // namespace
 
 std::vector<engine::AudioClip> GenerateSounds() {
+    // Each sound is made on its own, so they are made side by side, the music (the longest
+    // piece of work, last in the list) first. A few threads are as fast as many here.
+    constexpr std::size_t kThreads = 4;
+    std::vector<engine::AudioSamples> made(kSounds.size());
+    engine::ecs::JobSystem jobs(std::min(engine::ecs::JobSystem::DefaultWorkerCount(), kThreads));
+    jobs.Run(kSounds.size(), [&](std::size_t task) {
+        const std::size_t sound = kSounds.size() - 1 - task;
+        synth::Track track(kSounds[sound].seconds, kSounds[sound].rate);
+        kSounds[sound].make(track);
+        made[sound] = track.ToSamples();
+    });
     std::vector<engine::AudioClip> clips;
     clips.reserve(kSounds.size());
-    for (const Entry& entry : kSounds) {
-        synth::Track track(entry.seconds, entry.rate);
-        entry.make(track);
-        clips.emplace_back(entry.name, std::make_shared<const engine::AudioSamples>(track.ToSamples()));
+    for (std::size_t sound = 0; sound < kSounds.size(); ++sound) {
+        clips.emplace_back(kSounds[sound].name, std::make_shared<const engine::AudioSamples>(std::move(made[sound])));
     }
     return clips;
 }
