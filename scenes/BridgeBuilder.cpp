@@ -5,7 +5,7 @@
 #include "engine/physics/PlaneCollider.h"
 #include "scenes/SceneParts.h"
 #include "src/enemies/QuadrantGrid.h"
-#include "src/interaction/TargetableArea.h"
+#include "src/combat/targeting/TargetableArea.h"
 #include "src/presentation/GlobalReferenceManager.h"
 
 namespace bridgehold::scenes {

@@ -5,7 +5,7 @@
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/ShaderNames.h"
 #include "scenes/SceneParts.h"
-#include "src/combat/targeting/TargetingManager.h"
+#include "src/interaction/TargetingManager.h"
 
 #include <memory>
 

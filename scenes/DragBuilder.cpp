@@ -23,7 +23,7 @@
 #include "src/game/GameplayManager.h"
 #include "src/interaction/InputManager.h"
 #include "src/presentation/GlobalReferenceManager.h"
-#include "src/towers/HighlightManager.h"
+#include "src/drag/HighlightManager.h"
 #include "src/towers/TowerManager.h"
 
 #include <memory>

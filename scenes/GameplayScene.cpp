@@ -26,7 +26,7 @@
 #include "src/outreach/LeaderboardManager.h"
 #include "src/combat/damage/DamageQueue.h"
 #include "src/effects/EnemyDeadExplosion.h"
-#include "src/combat/targeting/TargetingManager.h"
+#include "src/interaction/TargetingManager.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/interaction/InputManager.h"
 #include "src/presentation/GlobalReferenceManager.h"

@@ -13,7 +13,7 @@
 #include "src/presentation/BottomPanelView.h"
 #include "src/presentation/BounceNotification.h"
 #include "src/presentation/GlobalReferenceManager.h"
-#include "src/repair/RepairModeView.h"
+#include "src/interaction/RepairModeView.h"
 
 #include <string>
 

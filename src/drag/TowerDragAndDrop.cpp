@@ -14,7 +14,7 @@
 #include "src/foundation/utilities/BlockAccessManager.h"
 #include "src/grid/GridCell.h"
 #include "src/grid/GridManager.h"
-#include "src/towers/HighlightManager.h"
+#include "src/drag/HighlightManager.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerManager.h"
 

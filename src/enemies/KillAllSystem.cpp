@@ -3,7 +3,7 @@
 #include "engine/ecs/World.h"
 #include "src/combat/components/CombatComponents.h"
 #include "src/combat/components/EnemyComponents.h"
-#include "src/waves/WavesManager.h"
+#include "src/combat/WaveTally.h"
 
 namespace bridgehold {
 
@@ -19,10 +19,9 @@ void KillAllSystem::OnCreate(engine::ecs::World& world) {
             ++killed;
         }
     });
-    if (WavesManager* waves = WavesManager::Instance()) {
-        for (; killed > 0; --killed) {
-            waves->DecreaseNumberOfEnemies();
-        }
+    engine::Event<>& countedOff = WaveTally::OfThisGame().OnEnemyCountedOff;
+    for (; killed > 0; --killed) {
+        countedOff.Invoke();
     }
 }
 

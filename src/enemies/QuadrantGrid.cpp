@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "src/enemies/EnemiesExceptions.h"
+#include "src/grid/GridSignals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,6 +85,9 @@ void QuadrantGrid::ResizeIfNessesery(int capacity) {
 }
 
 void QuadrantGrid::OnAwake() {
+    GridSignals& grid = GridSignals::OfThisGame();
+    ListenWhileRegistered(grid.OnDefencePlaced, [this](const glm::vec3& position) { SetDefenceObject(position); });
+    ListenWhileRegistered(grid.OnDefenceLifted, [this](const engine::SceneObject& tower) { RemoveDefenceObject(tower); });
     m_quadrantsHashMap.Reserve(InitialSize);
     const std::vector<engine::SceneObject*> flags = engine::Engine::Current().FindObjectsWithTag(SpawnLineFlagTag);
     if (flags.size() != 2) {

@@ -49,8 +49,8 @@ public:
     float RightSideOfBridgeX() const { return m_rightSideOfBridgeX; }
 
 protected:
-    // Reads the bridge's sides from the two "SpawnLineFlag" flags; SpawnLineFlagsException
-    // unless there are exactly two.
+    // Follows the towers set on and taken off the grid; reads the bridge's sides from the two
+    // "SpawnLineFlag" flags, SpawnLineFlagsException unless there are exactly two.
     void OnAwake() override;
     void OnFinalize() override;
 

@@ -29,11 +29,6 @@
 
 namespace bridgehold {
 
-engine::Task GameplayManager::WaitUntillGameLoaded() {
-    co_await WaitUntillInitialized();
-    co_await engine::WaitUntil(HasLoadedGame);
-}
-
 void GameplayManager::SetIsGameRated(bool rated) {
     m_isGameRated = rated;
     if (rated) {
@@ -42,6 +37,7 @@ void GameplayManager::SetIsGameRated(bool rated) {
 }
 
 void GameplayManager::OnAwake() {
+    GameFlow::Register(*this);
     // Towers sit below the game and cannot listen to it themselves; every living tower hears the
     // time stop from here, before any other listener.
     Keep(OnTimeStop.Subscribe([](bool isTimeStopped) {

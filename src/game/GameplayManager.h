@@ -2,6 +2,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "src/foundation/flow/GameFlow.h"
 #include "src/foundation/lifecycle/SceneSingleton.h"
 
 namespace bridgehold {
@@ -9,8 +10,12 @@ namespace bridgehold {
 // Owns the course of play: starts the game once every manager it loads is present, stops and
 // resumes combat time for pop-ups, notices when the defence is gone and puts the player back at
 // the last save point, and saves when the app goes to the background.
-class GameplayManager : public SceneSingleton<GameplayManager> {
+class GameplayManager : public SceneSingleton<GameplayManager>, public GameFlow {
 public:
+    using SceneSingleton<GameplayManager>::Instance;
+    using SceneSingleton<GameplayManager>::Initialized;
+    using SceneSingleton<GameplayManager>::WaitUntillInitialized;
+
     static constexpr float SecondsToWaitAfterLose = 2;
     static constexpr int FrequencyOfRateScreen = 5;
     static constexpr double MinimalSecondsToDisplayOfflineScreen = 120;
@@ -19,7 +24,6 @@ public:
     static constexpr float SecondsBetweenOfflineRewardChecks = 0.1f;
     static constexpr const char* GameRatedKey = "GameRated";
 
-    engine::Event<> OnWaveLost;
     engine::Event<> OnGameLoaded;
     engine::Event<bool> OnTimeStop;
 
@@ -27,18 +31,13 @@ public:
     bool LoadOnStart = true;
     bool AutoSave = true;
 
-    // A gameplay manager is registered and has loaded the game.
-    static bool HasLoadedGame() { return Initialized() && Instance()->IsGameLoaded(); }
-    // Ends once HasLoadedGame holds.
-    static engine::Task WaitUntillGameLoaded();
-
-    bool IsGameLoaded() const { return m_gameLoaded; }
-    bool IsGameLost() const { return m_stop; }
+    bool IsGameLoaded() const override { return m_gameLoaded; }
+    bool IsGameLost() const override { return m_stop; }
     bool IsGameRated() const { return m_isGameRated; }
     // A tutorial runs.
-    bool IsTutorial() const { return m_isTutorial; }
+    bool IsTutorial() const override { return m_isTutorial; }
     // Only the rating is remembered: a player who has rated is never asked again.
-    void SetIsGameRated(bool rated);
+    void SetIsGameRated(bool rated) override;
     bool IsTimeStopped() const { return m_timeStopped; }
 
     // The lose screen's tap: play goes on from the restored state.
@@ -51,7 +50,7 @@ public:
     void AutomaticSave();
     void ManualSave();
     // Offers the rating panel after the prize of every fifth wave, until the game is rated.
-    void RateGame();
+    void RateGame() override;
 
 protected:
     void OnAwake() override;

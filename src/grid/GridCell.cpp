@@ -3,18 +3,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "src/analytics/AnalyticsEvent.h"
-#include "src/enemies/QuadrantGrid.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/grid/GridExceptions.h"
 #include "src/grid/GridLabelBaseView.h"
 #include "src/grid/GridManager.h"
+#include "src/grid/GridSignals.h"
 #include "src/grid/GridUpgradeManager.h"
 #include "src/grid/GridUpgradeModeView.h"
 #include "src/grid/GridUpgradeRepo.h"
 #include "src/repair/GridRepairLabelView.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerManager.h"
-#include "src/waves/WavesManager.h"
 
 #include <algorithm>
 #include <string>
@@ -198,12 +197,9 @@ void GridCell::SetObject(engine::SceneObject* towerObject) {
         throw GridException("Just use PickUpObject");
     }
     SetTower(*towerObject);
-    if (QuadrantGrid* lanes = QuadrantGrid::Instance()) {
-        lanes->SetDefenceObject(Cell().GetTransform().Position());
-    }
-    if (WavesManager* waves = WavesManager::Instance()) {
-        waves->UpdateDataAboutGrid();
-    }
+    GridSignals& signals = GridSignals::OfThisGame();
+    signals.OnDefencePlaced.Invoke(Cell().GetTransform().Position());
+    signals.OnDefenceChanged.Invoke();
 }
 
 void GridCell::SetTower(engine::SceneObject& towerObject) {
@@ -218,8 +214,8 @@ void GridCell::SetTower(engine::SceneObject& towerObject) {
 
 void GridCell::PickUpObject() {
     const engine::SceneObject* standing = m_object.Get();
-    if (QuadrantGrid* lanes = QuadrantGrid::Instance(); lanes != nullptr && standing != nullptr) {
-        lanes->RemoveDefenceObject(*standing);
+    if (standing != nullptr) {
+        GridSignals::OfThisGame().OnDefenceLifted.Invoke(*standing);
     }
     m_object = {};
     m_tower = {};

@@ -5,8 +5,9 @@
 #include "engine/core/Time.h"
 #include "src/grid/GridCell.h"
 #include "src/grid/GridExceptions.h"
+#include "src/grid/GridSignals.h"
 #include "src/towers/Tower.h"
-#include "src/waves/WavesManager.h"
+#include "src/towers/TowerSignals.h"
 
 #include <algorithm>
 #include <glm/common.hpp>
@@ -235,6 +236,11 @@ void GridManager::DissolveAllObjectOnGrid() {
     }
 }
 
+void GridManager::OnAwake() {
+    ListenWhileRegistered(TowerSignals::OfThisGame().OnGridTowerDestroyed,
+                          [this](const Tower& tower) { OnTowerDestory(tower, true); });
+}
+
 void GridManager::OnTowerDestory(const Tower& tower, bool isOnGrid) {
     const std::vector<GridCell*> cells = GetListOfCells();
     const auto holder = std::find_if(cells.rbegin(), cells.rend(), [&tower](const GridCell* cell) { return cell->Tower() == &tower; });
@@ -246,9 +252,7 @@ void GridManager::OnTowerDestory(const Tower& tower, bool isOnGrid) {
         }
     }
     // The trickle between waves must not keep the pace of a defence that is gone.
-    if (WavesManager* waves = WavesManager::Instance()) {
-        waves->UpdateDataAboutGrid();
-    }
+    GridSignals::OfThisGame().OnDefenceChanged.Invoke();
     if (isOnGrid) {
         OnTowerDestroyedOnGrid.Invoke();
     }

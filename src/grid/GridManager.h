@@ -64,6 +64,10 @@ public:
     void DissolveAllObjectOnGrid();
     void OnTowerDestory(const Tower& tower, bool isOnGrid);
 
+protected:
+    // Hears of the grid's towers that the tower manager destroys.
+    void OnAwake() override;
+
 private:
     GridCell& ClosestCell(const glm::vec3& position) const;
     engine::Task SnapMovement(engine::Ref<engine::SceneObject> object, glm::vec3 target);

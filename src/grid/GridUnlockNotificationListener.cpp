@@ -1,24 +1,24 @@
 #include "src/grid/GridUnlockNotificationListener.h"
 
 #include "src/foundation/currency/ResourceManager.h"
+#include "src/foundation/flow/WaveProgress.h"
 #include "src/grid/GridCell.h"
 #include "src/grid/GridUpgradeManager.h"
 #include "src/grid/GridUpgradeModeView.h"
 #include "src/presentation/BounceNotification.h"
-#include "src/waves/WavesManager.h"
 
 namespace bridgehold {
 
 engine::Task GridUnlockNotificationListener::Initialize() {
     co_await ResourceManager::WaitUntillInitialized();
-    co_await WavesManager::WaitUntillInitialized();
+    co_await WaveProgress::WaitUntillInitialized();
     co_await GridUpgradeManager::WaitUntillInitialized();
     m_walletSubscription = ResourceManager::Instance()->OnResourceChange.Subscribe([this](Currency currency) {
         if (currency == Currency::Gold) {
             OnGoldChanged();
         }
     });
-    m_waveEndSubscription = WavesManager::Instance()->OnWaveEnd.Subscribe([this] { OnGoldChanged(); });
+    m_waveEndSubscription = WaveProgress::Instance()->OnWaveEnd.Subscribe([this] { OnGoldChanged(); });
     m_costThereshold = ResourceManager::Instance()->Gold();
     FindNextThreshold();
 }
@@ -46,7 +46,7 @@ void GridUnlockNotificationListener::FindNextThreshold() {
 }
 
 void GridUnlockNotificationListener::OnGoldChanged() {
-    const WavesManager* waves = WavesManager::Instance();
+    const WaveProgress* waves = WaveProgress::Instance();
     const ResourceManager* wallet = ResourceManager::Instance();
     if (waves == nullptr || wallet == nullptr || waves->WaveIsOngoing() || !m_nextThresholdExist ||
         wallet->Gold() < m_costThereshold) {

@@ -7,8 +7,8 @@
 #include "src/camera/CameraManager.h"
 #include "src/camera/CameraSettings.h"
 #include "src/foundation/currency/ResourceManager.h"
+#include "src/foundation/flow/InteractionModes.h"
 #include "src/grid/GridUpgradeManager.h"
-#include "src/interaction/InputManager.h"
 #include "src/presentation/BounceNotification.h"
 #include "src/presentation/GlobalReferenceManager.h"
 
@@ -29,7 +29,7 @@ void GridUpgradeModeView::Start() {
 }
 
 engine::Task GridUpgradeModeView::BindWhenReady() {
-    co_await InputManager::WaitUntillInitialized();
+    co_await InteractionModes::WaitUntillInitialized();
     co_await CameraManager::WaitUntillInitialized();
     co_await GridUpgradeManager::WaitUntillInitialized();
     BindButton();
@@ -82,7 +82,7 @@ void GridUpgradeModeView::OnActivate() {
     if (grid != nullptr) {
         grid->ShowUpgradeLabels();
     }
-    if (InputManager* input = InputManager::Instance()) {
+    if (InteractionModes* input = InteractionModes::Instance()) {
         input->EnableUpgradeMode();
     }
     if (grid != nullptr) {
@@ -116,7 +116,7 @@ void GridUpgradeModeView::OnDeactivate() {
     if (GridUpgradeManager* grid = GridUpgradeManager::Instance()) {
         grid->HideUpgradeLabels();
     }
-    if (InputManager* input = InputManager::Instance()) {
+    if (InteractionModes* input = InteractionModes::Instance()) {
         input->DisableUpgradeMode();
     }
     FollowGold(false);

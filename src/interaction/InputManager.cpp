@@ -8,8 +8,8 @@
 #include "src/drag/TowerDragAndDrop.h"
 #include "src/foundation/utilities/BlockAccessManager.h"
 #include "src/grid/GridUpgradeManager.h"
-#include "src/interaction/TargetableArea.h"
-#include "src/repair/RepairModeView.h"
+#include "src/combat/targeting/TargetableArea.h"
+#include "src/interaction/RepairModeView.h"
 #include "src/repair/TowerRepairManager.h"
 #include "src/towers/Tower.h"
 

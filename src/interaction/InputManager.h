@@ -2,6 +2,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "src/foundation/flow/InteractionModes.h"
 #include "src/foundation/lifecycle/SceneSingleton.h"
 #include "src/interaction/InputAction.h"
 
@@ -21,8 +22,12 @@ class TowerDragAndDrop;
 // modes, repair and grid upgrade, in which no finger picks a tower up or starts aiming; in repair
 // mode a tap on a tower repairs it.
 // A finger over the interface belongs to the interface and never reaches the battlefield.
-class InputManager : public SceneSingleton<InputManager> {
+class InputManager : public SceneSingleton<InputManager>, public InteractionModes {
 public:
+    using SceneSingleton<InputManager>::Instance;
+    using SceneSingleton<InputManager>::Initialized;
+    using SceneSingleton<InputManager>::WaitUntillInitialized;
+
     // Raised with true when repair mode is switched on, with false when it is switched off.
     engine::Event<bool> RepairModeEnabled;
     // A finger started manual aiming.
@@ -33,16 +38,18 @@ public:
     // Scene set-up: the hand a finger on a tower picks it up with.
     void SetDragAndDrop(engine::Ref<TowerDragAndDrop> dragAndDrop) { m_dragAndDrop = std::move(dragAndDrop); }
 
-    void EnableRepairMode();
-    void DisableRepairMode();
-    void EnableUpgradeMode() { m_isUpgradeMode = true; }
-    void DisableUpgradeMode() { m_isUpgradeMode = false; }
+    void EnableRepairMode() override;
+    void DisableRepairMode() override;
+    void EnableUpgradeMode() override { m_isUpgradeMode = true; }
+    void DisableUpgradeMode() override { m_isUpgradeMode = false; }
     bool IsInRepairMode() const { return m_isRepairMode; }
     bool IsInUpgradeMode() const { return m_isUpgradeMode; }
 
     InputAction CurrentInputAction() const { return m_currentInputAction; }
 
 protected:
+    // Stands for the interaction modes below this library.
+    void OnAwake() override { InteractionModes::Register(*this); }
     engine::Task OnStart() override;
 
 private:

@@ -4,8 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/services/ILeaderboardService.h"
 #include "engine/services/Services.h"
+#include "src/foundation/flow/GameFlow.h"
 #include "src/foundation/services/GameServices.h"
-#include "src/game/GameplayManager.h"
 #include "src/waves/WavesManager.h"
 
 namespace bridgehold {
@@ -22,7 +22,7 @@ void LeaderboardManager::Start() { StartTask(SignIn()); }
 
 engine::Task LeaderboardManager::SignIn() {
     co_await WavesManager::WaitUntillInitialized();
-    co_await GameplayManager::WaitUntillGameLoaded();
+    co_await GameFlow::WaitUntillGameLoaded();
     engine::ILeaderboardService* service = Service();
     if (service == nullptr) {
         co_return;

@@ -9,8 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/analytics/AnalyticsEvent.h"
+#include "src/foundation/flow/GameFlow.h"
 #include "src/foundation/services/GameServices.h"
-#include "src/game/GameplayManager.h"
 #include "src/presentation/TextTyping.h"
 #include "src/outreach/FeedbackMail.h"
 #include "src/outreach/RateUsView.h"
@@ -25,7 +25,7 @@ constexpr float kTypeSeconds = 0.31f;
 void Report(const char* name) { Analytics::CreateEvent(name, 0).Send(); }
 
 void MarkRated() {
-    if (GameplayManager* gameplay = GameplayManager::Instance()) {
+    if (GameFlow* gameplay = GameFlow::Instance()) {
         gameplay->SetIsGameRated(true);
     }
 }

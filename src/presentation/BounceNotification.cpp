@@ -5,14 +5,14 @@
 #include "engine/core/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
-#include "src/game/GameplayManager.h"
+#include "src/foundation/flow/GameFlow.h"
+#include "src/foundation/flow/WaveProgress.h"
 #include "src/presentation/UIConstants.h"
-#include "src/waves/WavesManager.h"
 
 namespace bridgehold {
 
 void BounceNotification::StartBouncing() {
-    const GameplayManager* gameplay = GameplayManager::Instance();
+    const GameFlow* gameplay = GameFlow::Instance();
     if (!m_isStopped || (gameplay != nullptr && gameplay->IsTutorial())) {
         return;
     }
@@ -23,7 +23,7 @@ void BounceNotification::StartBouncing() {
 }
 
 void BounceNotification::StartBouncingAfterWave() {
-    WavesManager* waves = WavesManager::Instance();
+    WaveProgress* waves = WaveProgress::Instance();
     if (waves == nullptr || !waves->WaveIsOngoing()) {
         StartBouncing();
         return;

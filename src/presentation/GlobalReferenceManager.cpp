@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Selectable.h"
-#include "src/shop/ShopView.h"
 
 #include <algorithm>
 
@@ -32,8 +31,6 @@ void GlobalReferenceManager::AddAllSelectables() {
         }
     }
 }
-
-ShopView* GlobalReferenceManager::Shop() const { return dynamic_cast<ShopView*>(m_shop.Get()); }
 
 std::vector<IPanelView*> GlobalReferenceManager::Panels() const {
     std::vector<IPanelView*> panels;

@@ -99,8 +99,12 @@ public:
     IPanelView* RepairMode() const { return m_repairMode.Get(); }
     IPanelView* GridUpgradeMode() const { return m_gridUpgradeMode.Get(); }
     IPanelView* Settings() const { return m_settings.Get(); }
-    // The shop window, when the scene's shop slot holds one.
-    ShopView* Shop() const;
+    // The shop window, when the scene's shop slot holds one. A template only so that the shop,
+    // which lies above this library, is known where the window is asked for, not here.
+    template <class Window = ShopView>
+    Window* Shop() const {
+        return dynamic_cast<Window*>(m_shop.Get());
+    }
     IPanelView* Prestige() const { return m_prestige.Get(); }
     IPanelView* PremiumShop() const { return m_premiumShop.Get(); }
     engine::SceneObject* MoneyPanel() const { return m_moneyPanel.Get(); }

@@ -1,13 +1,13 @@
 #include "src/repair/RepairIncreaser.h"
 
 #include "src/foundation/content/ContentSettings.h"
-#include "src/waves/WavesManager.h"
+#include "src/foundation/flow/WaveProgress.h"
 
 namespace bridgehold {
 
 engine::Task RepairIncreaser::Initialize() {
-    co_await WavesManager::WaitUntillInitialized();
-    m_waveEndSubscription = WavesManager::Instance()->OnWaveEnd.Subscribe([this] { Reset(); });
+    co_await WaveProgress::WaitUntillInitialized();
+    m_waveEndSubscription = WaveProgress::Instance()->OnWaveEnd.Subscribe([this] { Reset(); });
     m_repairModeIncease = ContentSettings::Instance().RepairCostIncrease;
 }
 
@@ -16,7 +16,7 @@ void RepairIncreaser::Stop() {
 }
 
 void RepairIncreaser::Increase(float percent) {
-    const WavesManager* waves = WavesManager::Instance();
+    const WaveProgress* waves = WaveProgress::Instance();
     if (waves == nullptr || !waves->WaveIsOngoing()) {
         return;
     }

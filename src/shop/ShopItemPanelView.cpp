@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "src/foundation/content/ContentSettings.h"
-#include "src/game/GameplayManager.h"
+#include "src/foundation/flow/GameFlow.h"
 #include "src/presentation/GlobalReferenceManager.h"
 #include "src/shop/LockItemState.h"
 #include "src/shop/ShopPageView.h"
@@ -28,11 +28,11 @@ void ShopItemPanelView::Start() {
 engine::Task ShopItemPanelView::Initialization() {
     co_await UnlockableManager::WaitUntillInitialized();
     co_await TowerBuyManager::WaitUntillInitialized();
-    co_await GameplayManager::WaitUntillInitialized();
+    co_await GameFlow::WaitUntillInitialized();
     co_await WavesManager::WaitUntillInitialized();
     co_await GlobalReferenceManager::WaitUntillInitialized();
     co_await engine::WaitUntil([] { return TowerBuyManager::Instance()->IsTowerBuyDataImported(); });
-    co_await GameplayManager::WaitUntillGameLoaded();
+    co_await GameFlow::WaitUntillGameLoaded();
     Initialize();
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "src/analytics/AnalyticsEvent.h"
 #include "src/foundation/currency/ResourceManager.h"
-#include "src/game/GameplayManager.h"
+#include "src/foundation/flow/GameFlow.h"
 #include "src/grid/GridManager.h"
 #include "src/presentation/GlobalReferenceManager.h"
 #include "src/presentation/ToastView.h"
@@ -27,7 +27,7 @@ engine::Task TowerBuyManager::OnStart() {
     co_await TowerManager::WaitUntillInitialized();
     co_await GlobalReferenceManager::WaitUntillInitialized();
     co_await UIManager::WaitUntillInitialized();
-    co_await GameplayManager::WaitUntillInitialized();
+    co_await GameFlow::WaitUntillInitialized();
     UpgradeValues::Instance();
     ResetBoughtTower();
     m_towers = TowerImportManager::Instance()->ImportTowerBuyCosts();
@@ -39,7 +39,7 @@ engine::Task TowerBuyManager::OnStart() {
             }
         });
     }
-    m_waveLostSubscription = GameplayManager::Instance()->OnWaveLost.Subscribe([self] {
+    m_waveLostSubscription = GameFlow::Instance()->OnWaveLost.Subscribe([self] {
         if (TowerBuyManager* manager = self.Get()) {
             manager->RollBackQueue();
         }
@@ -65,7 +65,7 @@ Gold TowerBuyManager::TowerCost(int index) const {
 
 bool TowerBuyManager::CanBuyMore() const {
     const GridManager* grid = GridManager::Instance();
-    const GameplayManager* gameplay = GameplayManager::Instance();
+    const GameFlow* gameplay = GameFlow::Instance();
     return grid != nullptr && grid->GetObjectsCount() + TowerBoughtCount() < grid->GetCellsCount() &&
            (gameplay == nullptr || !gameplay->IsGameLost());
 }

@@ -1,7 +1,7 @@
 #include "src/shop/UnlockableManager.h"
 
 #include "engine/core/Log.h"
-#include "src/game/GameplayManager.h"
+#include "src/foundation/flow/GameFlow.h"
 #include "src/presentation/BounceNotification.h"
 #include "src/presentation/GlobalReferenceManager.h"
 #include "src/shop/ShopView.h"
@@ -28,7 +28,7 @@ engine::Task UnlockableManager::OnStart() {
     co_await TowerBuyManager::WaitUntillInitialized();
     co_await TowerManager::WaitUntillInitialized();
     co_await GlobalReferenceManager::WaitUntillInitialized();
-    co_await GameplayManager::WaitUntillGameLoaded();
+    co_await GameFlow::WaitUntillGameLoaded();
     co_await engine::WaitUntil([] { return TowerBuyManager::Instance()->IsTowerBuyDataImported(); });
     m_isDataLoaded = true;
     NotifyOfUnlockable();

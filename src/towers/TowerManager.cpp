@@ -3,11 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "src/towers/TowerEntityManager.h"
-#include "src/grid/GridManager.h"
-#include "src/towers/HighlightManager.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerExceptions.h"
 #include "src/towers/TowerImportManager.h"
+#include "src/towers/TowerSignals.h"
 #include "src/towers/TowerVisualEffects.h"
 #include "src/towers/UpgradeValues.h"
 
@@ -93,9 +92,7 @@ Tower* TowerManager::MergeTower(Tower& tower1, Tower& tower2) {
         if (TowerVisualEffects* mergedEffects = merged.VisualEffects()) {
             mergedEffects->PlayMergeAppear();
         }
-        if (HighlightManager* highlight = Highlight()) {
-            highlight->ResetHighlightMergeable();
-        }
+        TowerSignals::OfThisGame().OnMergeStarted.Invoke();
         visualEffects->PlayMerge2();
         if (TowerVisualEffects* secondEffects = tower2.VisualEffects()) {
             secondEffects->PlayMerge1();
@@ -124,8 +121,8 @@ void TowerManager::DestroyTower(Tower& tower, bool withAnimation, bool isOnGrid)
     tower.DestroyChildEntity();
     // The grid is told before the object is marked destroyed: a cell no longer sees a tower
     // whose object is on its way out, and could not find the one to clear.
-    if (GridManager* grid = GridManager::Instance(); isOnGrid && grid != nullptr) {
-        grid->OnTowerDestory(tower, true);
+    if (isOnGrid) {
+        TowerSignals::OfThisGame().OnGridTowerDestroyed.Invoke(tower);
     }
     engine::Destroy(tower.Object());
 }

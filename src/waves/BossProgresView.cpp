@@ -4,7 +4,7 @@
 #include "engine/core/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "src/game/GameplayManager.h"
+#include "src/foundation/flow/GameFlow.h"
 #include "src/waves/WaveProgressStep.h"
 #include "src/waves/WavesManager.h"
 
@@ -48,7 +48,7 @@ engine::Task BossProgresView::ConnectToWaves() {
             view->Refresh();
         }
     });
-    co_await GameplayManager::WaitUntillGameLoaded();
+    co_await GameFlow::WaitUntillGameLoaded();
     Refresh();
 }
 

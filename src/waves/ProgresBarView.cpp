@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/enemies/deaths/EnemiesDeathQueue.h"
-#include "src/game/GameplayManager.h"
+#include "src/foundation/flow/GameFlow.h"
 #include "src/waves/WavesManager.h"
 
 #include <algorithm>
@@ -40,7 +40,7 @@ engine::Task ProgresBarView::ConnectToWaves() {
     if (engine::Text* text = m_waveText.Get()) {
         text->SetText("");
     }
-    co_await GameplayManager::WaitUntillGameLoaded();
+    co_await GameFlow::WaitUntillGameLoaded();
     WaveEndView();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "src/game/GameplayManager.h"
+#include "src/foundation/flow/GameFlow.h"
 #include "src/presentation/BlurBackgroundView.h"
 #include "src/presentation/BottomPanelView.h"
 #include "src/presentation/GlobalReferenceManager.h"
@@ -37,7 +37,7 @@ void WavePrizeView::Start() {
             if (WavePrizeView* view = self.Get()) {
                 view->Hide();
             }
-            if (GameplayManager* gameplay = GameplayManager::Instance()) {
+            if (GameFlow* gameplay = GameFlow::Instance()) {
                 gameplay->RateGame();
             }
         });

@@ -1,6 +1,7 @@
 #include "src/waves/WavesManager.h"
 
 #include "src/analytics/AnalyticsEvent.h"
+#include "src/combat/WaveTally.h"
 #include "src/economy/OnlineIncomeManager.h"
 #include "src/enemies/EnemiesController.h"
 #include "src/enemies/EnemiesShuffle.h"
@@ -9,6 +10,7 @@
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/foundation/utilities/BlockAccessManager.h"
 #include "src/grid/GridManager.h"
+#include "src/grid/GridSignals.h"
 #include "src/presentation/GlobalReferenceManager.h"
 #include "src/waves/WavePrizeView.h"
 #include "src/waves/WaveExceptions.h"
@@ -87,6 +89,14 @@ void WavesManager::EndWaveAndKillAllEnemies() {
         m_wavesSpawner->Stop();
     }
     EnemiesController::KillAll();
+}
+
+void WavesManager::OnAwake() {
+    WaveProgress::Register(*this);
+    WaveTally& tally = WaveTally::OfThisGame();
+    ListenWhileRegistered(tally.OnEnemyHealthTaken, [this](std::int64_t health) { HealthOfKilledEnemies += health; });
+    ListenWhileRegistered(tally.OnEnemyCountedOff, [this] { DecreaseNumberOfEnemies(); });
+    ListenWhileRegistered(GridSignals::OfThisGame().OnDefenceChanged, [this] { UpdateDataAboutGrid(); });
 }
 
 engine::Task WavesManager::OnStart() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
+#include "src/foundation/flow/WaveProgress.h"
 #include "src/foundation/lifecycle/SceneSingleton.h"
 #include "src/foundation/utilities/Counter.h"
 #include "src/waves/BetweenWavesSpawner.h"
@@ -17,16 +18,16 @@ namespace bridgehold {
 // between-waves spawner outside one, counts the living enemies and ends waves: won when the
 // last enemy dies after all were spawned, or by kill-all when the wave is lost or reset. Waves
 // past the last row of the table repeat that row.
-class WavesManager : public SceneSingleton<WavesManager> {
+class WavesManager : public SceneSingleton<WavesManager>, public WaveProgress {
 public:
+    using SceneSingleton<WavesManager>::Instance;
+    using SceneSingleton<WavesManager>::Initialized;
+    using SceneSingleton<WavesManager>::WaitUntillInitialized;
+
     static constexpr std::string_view TableName = "Waves";
     // The wave counter stops here rather than overflow: at half a minute a wave at the least,
     // that is more than a year of play without a pause.
     static constexpr int MostWaveNumber = 1000000;
-
-    // A frame after a wave has ended, once its statistics are back at zero.
-    engine::Event<> OnWaveEnd;
-    engine::Event<> OnWaveStart;
 
     // Health taken from enemies since the statistics were last reset: every hit adds its full
     // damage, over-kill is taken back at death, and enemies spawned between waves take theirs.
@@ -34,7 +35,7 @@ public:
 
     int CurrentWaveNumber() const { return m_currentWaveNumber; }
     std::int64_t HealthOfEnemiesInCurrentWave() const { return m_currentWaveEnemiesHealthSum; }
-    bool WaveIsOngoing() const { return m_waveIsOngoing; }
+    bool WaveIsOngoing() const override { return m_waveIsOngoing; }
     // std::bad_optional_access before any wave was loaded.
     const Wave& CurrentWave() const { return m_currentWave.value(); }
     int NumberOfEnemies() const { return m_enemiesCounter.Value(); }
@@ -58,6 +59,9 @@ public:
     void EndWaveAndKillAllEnemies();
 
 protected:
+    // Stands for the waves below this library; hears the fight's tally and the changes of the
+    // defence on the grid.
+    void OnAwake() override;
     engine::Task OnStart() override;
     void FixedUpdate() override;
 

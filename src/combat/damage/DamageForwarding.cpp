@@ -1,7 +1,7 @@
 #include "src/combat/damage/DamageForwarding.h"
 
+#include "src/combat/WaveTally.h"
 #include "src/combat/damage/DamageQueue.h"
-#include "src/waves/WavesManager.h"
 
 namespace bridgehold {
 
@@ -11,13 +11,14 @@ void ForwardToDamageQueue(engine::ecs::WriteQueue<DamageQueueElement>& pending, 
         return;
     }
     std::queue<DamageQueueElement>& queue = DamageQueue::Instance()->Queue();
-    WavesManager* waves = tally == KillTally::Counted ? WavesManager::Instance() : nullptr;
+    std::int64_t healthTaken = 0;
     pending.Drain([&](DamageQueueElement&& element) {
-        if (waves != nullptr) {
-            waves->HealthOfKilledEnemies += element.Damage;
-        }
+        healthTaken += element.Damage;
         queue.push(element);
     });
+    if (tally == KillTally::Counted && healthTaken != 0) {
+        WaveTally::OfThisGame().OnEnemyHealthTaken.Invoke(healthTaken);
+    }
 }
 
 } // namespace bridgehold

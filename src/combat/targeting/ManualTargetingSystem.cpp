@@ -10,7 +10,7 @@
 #include "src/combat/components/EnemyComponents.h"
 #include "src/combat/components/TowerEntityComponents.h"
 #include "src/combat/targeting/EnemySnapshot.h"
-#include "src/interaction/TargetableArea.h"
+#include "src/combat/targeting/TargetableArea.h"
 #include "src/combat/targeting/TowerTargets.h"
 
 namespace bridgehold {

@@ -1,10 +1,10 @@
 #include "src/enemies/deaths/EnemiesDeadSystem.h"
 
 #include "engine/ecs/World.h"
+#include "src/combat/WaveTally.h"
 #include "src/combat/components/EnemyComponents.h"
 #include "src/enemies/KillAllSystem.h"
 #include "src/enemies/deaths/EnemiesDeathQueue.h"
-#include "src/waves/WavesManager.h"
 
 namespace bridgehold {
 
@@ -24,7 +24,7 @@ void EnemiesDeadSystem::OnUpdate(engine::ecs::World& world) {
     // Deaths are counted off the wave here, in the pass that killed the enemies, so the count of
     // living enemies is right at the end of every frame; the death queue only spreads their
     // effects and pay. A kill-all counted its deaths when it struck.
-    WavesManager* waves = WavesManager::Instance();
+    engine::Event<>& countedOff = WaveTally::OfThisGame().OnEnemyCountedOff;
     // Without the queue the enemies still go; only their effects and pay are lost.
     EnemiesDeathQueue* queue = EnemiesDeathQueue::Instance();
     m_deaths.Drain([&](EnemyDeathQueueElement&& death) {
@@ -32,8 +32,8 @@ void EnemiesDeadSystem::OnUpdate(engine::ecs::World& world) {
         if (queue != nullptr) {
             queue->DeathQueue().push(death);
         }
-        if (waves != nullptr && !killedByKillAll) {
-            waves->DecreaseNumberOfEnemies();
+        if (!killedByKillAll) {
+            countedOff.Invoke();
         }
     });
 }

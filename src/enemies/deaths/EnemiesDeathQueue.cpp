@@ -1,8 +1,8 @@
 #include "src/enemies/deaths/EnemiesDeathQueue.h"
 
+#include "src/combat/WaveTally.h"
 #include "src/enemies/KillAllSystem.h"
 #include "src/enemies/QuadrantGrid.h"
-#include "src/waves/WavesManager.h"
 
 namespace bridgehold {
 
@@ -29,7 +29,6 @@ void EnemiesDeathQueue::HandleEnemyDeath(const EnemyDeathQueueElement& element) 
     if (QuadrantGrid::Initialized()) {
         QuadrantGrid::Instance()->Remove(element.Position.Value);
     }
-    WavesManager* waves = WavesManager::Instance();
     if (EnemiesExplosions && OnEnemyDeathExplosion.Count() > 0) {
         OnEnemyDeathExplosion.Invoke(element.Position, element.Level);
     }
@@ -42,9 +41,9 @@ void EnemiesDeathQueue::HandleEnemyDeath(const EnemyDeathQueueElement& element) 
     if (element.Health.Value == KillAllSystem::KillAllCode) {
         m_wasKillAllFlag = true;
         m_allEnemiesKilled = true;
-    } else if (waves != nullptr) {
+    } else if (element.Health.Value != 0) {
         // The hits added their full damage; what went past the enemy's health is taken back.
-        waves->HealthOfKilledEnemies += element.Health.Value;
+        WaveTally::OfThisGame().OnEnemyHealthTaken.Invoke(element.Health.Value);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
@@ -41,6 +42,18 @@ protected:
     virtual void OnAwake() {}
     virtual engine::Task OnStart() { co_return; }
     virtual void OnFinalize() {}
+
+    // Listens to a signal that a library below this manager's raises where it cannot name this
+    // manager. The handler runs only while this manager is the registered one, just as a call
+    // made through Instance() would reach it; subscribe when the manager wakes.
+    template <class... Args, class Handler>
+    void ListenWhileRegistered(engine::Event<Args...>& signal, Handler handler) {
+        Keep(signal.Subscribe([this, handler = std::move(handler)](Args... args) {
+            if (Instance() == this) {
+                handler(args...);
+            }
+        }));
+    }
 
     // A later instance replaces an earlier one: the last one created wins.
     void Awake() final {

@@ -9,7 +9,7 @@
 #include "src/drag/Shredder.h"
 #include "src/drag/TowerDragAndDrop.h"
 #include "src/interaction/InputManager.h"
-#include "src/towers/HighlightManager.h"
+#include "src/drag/HighlightManager.h"
 #include "tests/src/game/GameFlowFixture.h"
 
 #include <vector>

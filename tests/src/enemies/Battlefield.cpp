@@ -16,7 +16,7 @@
 #include "src/combat/components/CombatComponents.h"
 #include "src/combat/components/EnemyComponents.h"
 #include "src/combat/damage/DamageQueue.h"
-#include "src/combat/targeting/TargetingManager.h"
+#include "src/interaction/TargetingManager.h"
 #include "src/enemies/EnemiesRepo.h"
 #include "src/enemies/EnemiesShuffle.h"
 #include "src/enemies/EnemyCreator.h"

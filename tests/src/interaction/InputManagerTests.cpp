@@ -9,7 +9,7 @@
 #include "src/camera/CameraManager.h"
 #include "src/foundation/utilities/BlockAccessManager.h"
 #include "src/interaction/InputManager.h"
-#include "src/interaction/TargetableArea.h"
+#include "src/combat/targeting/TargetableArea.h"
 #include "tests/engine/core/EngineFixture.h"
 
 #include <gtest/gtest.h>

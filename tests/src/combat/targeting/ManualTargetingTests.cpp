@@ -3,7 +3,7 @@
 #include "engine/physics/PlaneCollider.h"
 #include "engine/render/Camera.h"
 #include "src/camera/CameraManager.h"
-#include "src/interaction/TargetableArea.h"
+#include "src/combat/targeting/TargetableArea.h"
 #include "tests/src/combat/targeting/CombatFixture.h"
 
 #include <gtest/gtest.h>

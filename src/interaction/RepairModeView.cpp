@@ -1,4 +1,4 @@
-#include "src/repair/RepairModeView.h"
+#include "src/interaction/RepairModeView.h"
 
 #include "src/camera/CameraManager.h"
 #include "src/grid/GridUpgradeManager.h"

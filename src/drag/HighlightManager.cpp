@@ -1,4 +1,4 @@
-#include "src/towers/HighlightManager.h"
+#include "src/drag/HighlightManager.h"
 
 #include "engine/animation/HighlightAnimation.h"
 #include "src/foundation/utilities/BlockAccessManager.h"
@@ -6,8 +6,17 @@
 #include "src/grid/GridManager.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerManager.h"
+#include "src/towers/TowerSignals.h"
 
 namespace bridgehold {
+
+void HighlightManager::Awake() {
+    Keep(TowerSignals::OfThisGame().OnMergeStarted.Subscribe([this] {
+        if (const TowerManager* towers = TowerManager::Instance(); towers != nullptr && towers->Highlight() == this) {
+            ResetHighlightMergeable();
+        }
+    }));
+}
 
 void HighlightManager::HighlightShredder() {
     if (engine::HighlightAnimation* highlight = m_shredderHighlight.Get();

@@ -1,4 +1,4 @@
-#include "src/combat/targeting/TargetingManager.h"
+#include "src/interaction/TargetingManager.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

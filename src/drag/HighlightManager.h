@@ -26,6 +26,10 @@ public:
     // invite a drop that cannot happen.
     void ResetHighlightMergeable();
 
+protected:
+    // The tower manager's highlight goes dark when a merge starts.
+    void Awake() override;
+
 private:
     engine::Ref<engine::HighlightAnimation> m_shredderHighlight;
 };

@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "engine/core/Task.h"
+#include "src/foundation/flow/SceneInterface.h"
+
+namespace bridgehold {
+
+// The course of play as the libraries below the gameplay manager see it: they wait for the
+// loaded game, ask whether a tutorial runs or the game is lost, hear of lost waves and pass the
+// player's rating on. GameplayManager is the one that implements it.
+class GameFlow : public SceneInterface<GameFlow> {
+public:
+    engine::Event<> OnWaveLost;
+
+    // A gameplay manager is registered and has loaded the game.
+    static bool HasLoadedGame() { return Initialized() && Instance()->IsGameLoaded(); }
+    // Ends once HasLoadedGame holds.
+    static engine::Task WaitUntillGameLoaded() {
+        co_await WaitUntillInitialized();
+        co_await engine::WaitUntil(HasLoadedGame);
+    }
+
+    virtual bool IsGameLoaded() const = 0;
+    virtual bool IsGameLost() const = 0;
+    // A tutorial runs.
+    virtual bool IsTutorial() const = 0;
+    // Only the rating is remembered: a player who has rated is never asked again.
+    virtual void SetIsGameRated(bool rated) = 0;
+    // Offers the rating panel after the prize of every fifth wave, until the game is rated.
+    virtual void RateGame() = 0;
+
+protected:
+    ~GameFlow() = default;
+};
+
+} // namespace bridgehold
