@@ -5,8 +5,8 @@
 #include "engine/services/ILeaderboardService.h"
 #include "engine/services/Services.h"
 #include "src/foundation/flow/GameFlow.h"
+#include "src/foundation/flow/WaveProgress.h"
 #include "src/foundation/services/GameServices.h"
-#include "src/waves/WavesManager.h"
 
 namespace bridgehold {
 namespace {
@@ -21,13 +21,13 @@ engine::ILeaderboardService* Service() {
 void LeaderboardManager::Start() { StartTask(SignIn()); }
 
 engine::Task LeaderboardManager::SignIn() {
-    co_await WavesManager::WaitUntillInitialized();
+    co_await WaveProgress::WaitUntillInitialized();
     co_await GameFlow::WaitUntillGameLoaded();
     engine::ILeaderboardService* service = Service();
     if (service == nullptr) {
         co_return;
     }
-    if (WavesManager* waves = WavesManager::Instance()) {
+    if (WaveProgress* waves = WaveProgress::Instance()) {
         Keep(waves->OnWaveEnd.Subscribe([this] { ReportWaveNumber(); }));
     }
     // The service keeps the callback; a manager gone by the time it answers is not called.
@@ -48,7 +48,7 @@ engine::Task LeaderboardManager::SignIn() {
 
 void LeaderboardManager::ReportWaveNumber() const {
     engine::ILeaderboardService* service = Service();
-    const WavesManager* waves = WavesManager::Instance();
+    const WaveProgress* waves = WaveProgress::Instance();
     if (!m_authenticated || service == nullptr || waves == nullptr) {
         return;
     }

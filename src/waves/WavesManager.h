@@ -33,7 +33,7 @@ public:
     // damage, over-kill is taken back at death, and enemies spawned between waves take theirs.
     std::int64_t HealthOfKilledEnemies = 0;
 
-    int CurrentWaveNumber() const { return m_currentWaveNumber; }
+    int CurrentWaveNumber() const override { return m_currentWaveNumber; }
     std::int64_t HealthOfEnemiesInCurrentWave() const { return m_currentWaveEnemiesHealthSum; }
     bool WaveIsOngoing() const override { return m_waveIsOngoing; }
     // std::bad_optional_access before any wave was loaded.
