@@ -13,6 +13,7 @@
 #include "scenes/GridBuilder.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/OutreachBuilder.h"
+#include "scenes/PremiumShopBuilder.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/SurroundingsBuilder.h"
@@ -62,6 +63,7 @@ void BuildManagers() {
     BuildMortarBullets(managers);
     BuildShopManagers(managers);
     BuildEconomyManagers(managers);
+    BuildPremiumShopManager(managers);
     BuildGameFlowManagers(managers);
 }
 
@@ -81,6 +83,7 @@ void BuildInterface() {
     auto& references = StagedManager<GlobalReferenceManager>("GlobalReferenceManager");
     references.m_enemyDeadExplosion = engine::RefTo(BuildEffects(references.MoneyPanel()));
     BuildShop();
+    BuildPremiumShop();
     BuildCrateView();
     BuildGameFlowScreens();
     BuildRateUs();

@@ -41,13 +41,6 @@ constexpr glm::vec2 kItemSize{470, 220};
 constexpr glm::vec4 kPriceColor{0.16f, 0.12f, 0.04f, 1};
 constexpr std::array<const char*, ShopView::PageCount> kPageNames{"WALLS", "TURRETS", "MORTARS", "TESLAS"};
 
-BounceNotification& AddMarker(engine::SceneObject& button, glm::vec2 size) {
-    engine::SceneObject& marker = MakeBox("Notification", button, {1, 1}, {0.5f, 0.5f}, {-8, -8}, size);
-    auto& notification = marker.AddComponent<BounceNotification>();
-    notification.m_markerImage = engine::RefTo(AddImage(marker, assets::ArtNames::kLoadingWheel, kWhite));
-    return notification;
-}
-
 // A dark cover and a padlock over the item, as the locked and the unlocking looks share them.
 struct LockCover {
     engine::Image* panel;
@@ -155,6 +148,13 @@ void BuildPages(ShopView& shop, engine::SceneObject& window) {
 }
 
 } // namespace
+
+BounceNotification& AddMarker(engine::SceneObject& button, glm::vec2 size) {
+    engine::SceneObject& marker = MakeBox("Notification", button, {1, 1}, {0.5f, 0.5f}, {-8, -8}, size);
+    auto& notification = marker.AddComponent<BounceNotification>();
+    notification.m_markerImage = engine::RefTo(AddImage(marker, assets::ArtNames::kLoadingWheel, kWhite));
+    return notification;
+}
 
 void BuildShopManagers(engine::SceneObject& managers) {
     engine::CreateObject("TowerBuyManager", &managers).AddComponent<TowerBuyManager>();

@@ -15,7 +15,9 @@
 #include "src/drag/Shredder.h"
 #include "src/drag/TowerDragAndDrop.h"
 #include "src/economy/OnlineIncomeManager.h"
+#include "src/economy/FreeCashView.h"
 #include "src/economy/OfflineManager.h"
+#include "src/economy/PremiumShopManager.h"
 #include "src/economy/OfflineScreenManagerUI.h"
 #include "src/economy/OfflineScreenView.h"
 #include "src/economy/VideoAdWrapper.h"
@@ -285,6 +287,29 @@ Json DescribeOffline() {
                 {"premiumPrice", view != nullptr ? view->CostOfReward().Value() : 0}};
 }
 
+constexpr std::array<const char*, 3> kStripStateNames{"collect", "watchAd", "wait"};
+
+// Each free-reward strip in the order the save keeps them: the segment its button pays next, and
+// the seconds left of its cooldown (null when it has none).
+Json DescribeFreeCash(const PremiumShopManager& manager) {
+    Json strips = Json::array();
+    for (const engine::Ref<FreeCashView>& ref : manager.m_freeCashes) {
+        const FreeCashView* strip = ref.Get();
+        if (strip == nullptr) {
+            continue;
+        }
+        const auto countdown = strip->Countdown();
+        const Json cooldown =
+            countdown ? Json(std::chrono::duration<double>(*countdown - engine::Application::Now()).count()) : Json();
+        strips.push_back(Json{{"type", NameOf(strip->m_type)},
+                              {"segment", strip->CurrentSegment()},
+                              {"segments", strip->m_segments.size()},
+                              {"state", kStripStateNames[static_cast<std::size_t>(strip->CurrentState())]},
+                              {"cooldownSeconds", cooldown}});
+    }
+    return strips;
+}
+
 } // namespace
 
 Json BuildStateReport() {
@@ -335,6 +360,9 @@ Json BuildStateReport() {
                               {"tower", tower != nullptr ? DescribeTower(*tower) : Json()}};
     }
     ReportAds(state);
+    if (const PremiumShopManager* premiumShop = PremiumShopManager::Instance()) {
+        state["freeCash"] = DescribeFreeCash(*premiumShop);
+    }
     if (OfflineManager::Initialized()) {
         state["offline"] = DescribeOffline();
     }

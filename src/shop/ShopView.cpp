@@ -4,13 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "src/economy/OfflineScreenManagerUI.h"
+#include "src/presentation/WindowShell.h"
 #include "src/foundation/content/ContentSettings.h"
-#include "src/presentation/BlurBackgroundView.h"
-#include "src/presentation/BottomPanelView.h"
 #include "src/presentation/BounceNotification.h"
 #include "src/presentation/GlobalReferenceManager.h"
-#include "src/presentation/TopPanelView.h"
 #include "src/shop/UnlockableManager.h"
 
 #include <algorithm>
@@ -74,24 +71,12 @@ void ShopView::ShopActivator(int page) {
 }
 
 void ShopView::ShopActivator() {
-    const GlobalReferenceManager* references = GlobalReferenceManager::Instance();
     if (!m_isShopActive) {
         if (engine::SceneObject* canvas = m_shopCanvas.Get()) {
             canvas->SetActive(true);
         }
         InvokeOnWindowOpen();
-        if (references != nullptr) {
-            references->ShowMoneyPanel(false);
-            if (BlurBackgroundView* blur = references->BlurBackground()) {
-                blur->MoveIn();
-            }
-            if (TopPanelView* top = references->TopPanel()) {
-                top->MoveOut();
-            }
-            if (BottomPanelView* bottom = references->BottomPanel()) {
-                bottom->MoveOutWithButtons();
-            }
-        }
+        WindowShell::ClearForWindow();
         if (engine::RectTransform* panel = m_shopGeneralPanel.Get()) {
             m_tween.Kill();
             m_tween = engine::TweenAnchoredPosition(*panel, {0, 0}, OpenSeconds)
@@ -118,13 +103,7 @@ void ShopView::ShopDeactivator() {
         if (engine::SceneObject* canvas = shop->m_shopCanvas.Get()) {
             canvas->SetActive(false);
         }
-        if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance()) {
-            const OfflineScreenManagerUI* offline = references->OfflineScreen();
-            if (BlurBackgroundView* blur = references->BlurBackground(); blur != nullptr && (offline == nullptr || !offline->IsActive())) {
-                blur->MoveOut();
-            }
-            references->ShowMoneyPanel(true);
-        }
+        WindowShell::RestoreBackdrop();
     };
     m_tween.Kill();
     if (engine::RectTransform* panel = m_shopGeneralPanel.Get()) {
@@ -134,14 +113,7 @@ void ShopView::ShopDeactivator() {
     } else {
         hide();
     }
-    if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance()) {
-        if (TopPanelView* top = references->TopPanel()) {
-            top->MoveIn();
-        }
-        if (BottomPanelView* bottom = references->BottomPanel()) {
-            bottom->MoveInWithButtons();
-        }
-    }
+    WindowShell::BringBarsBack();
     m_isShopActive = false;
     InvokeOnWindowClose();
 }

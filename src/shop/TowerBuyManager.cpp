@@ -82,6 +82,7 @@ bool TowerBuyManager::BuyTowerIfPossible(int index) {
     }
     if (m_failedTries >= FailedTriesToOfferGold) {
         m_failedTries = 0;
+        OnGoldOfferDue.Invoke();
     }
     if (!canBuyMore) {
         if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance()) {

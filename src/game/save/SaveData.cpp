@@ -5,6 +5,7 @@
 #include "src/drag/TowerDragAndDrop.h"
 #include "src/crates/CrateDropManager.h"
 #include "src/economy/OnlineIncomeManager.h"
+#include "src/economy/PremiumShopManager.h"
 #include "src/grid/GridCell.h"
 #include "src/presentation/GlobalReferenceManager.h"
 #include "src/towers/Tower.h"
@@ -16,6 +17,7 @@
 #include "src/waves/WavesManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 
@@ -30,6 +32,7 @@ engine::Task SaveData::NeededToBeReady() {
     co_await GridUpgradeManager::WaitUntillInitialized();
     co_await CrateDropManager::WaitUntillInitialized();
     co_await TowerBuyManager::WaitUntillInitialized();
+    co_await PremiumShopManager::WaitUntillInitialized();
 }
 
 void SaveData::GetData() {
@@ -62,6 +65,13 @@ void SaveData::GetData() {
     if (const CrateDropManager* crates = CrateDropManager::Instance()) {
         CrateTypeDrawList = crates->CrateTypeDrawList();
         LevelDrawList = crates->LevelDrawList();
+    }
+    if (const PremiumShopManager* premiumShop = PremiumShopManager::Instance()) {
+        FreeCashSteps = premiumShop->FreeCashesSteps();
+        FreeCashCountdown.emplace();
+        for (const std::int64_t countdown : premiumShop->FreeCashesCountdowns()) {
+            FreeCashCountdown->push_back(std::to_string(countdown));
+        }
     }
     JsonDateTime = bridgehold::JsonDateTime::FromDateTime(engine::Application::Now()).ToJsonText();
     UnlockedEnemies = EnemiesShuffle::Instance().GetUnlockedEnemiesArray();
@@ -115,6 +125,9 @@ void SaveData::SetDataOnGameStart(bool withWaveManager) {
         crates->SetCrateTypeDrawList(CrateTypeDrawList);
         crates->SetLevelDrawList(LevelDrawList);
     }
+    if (PremiumShopManager* premiumShop = PremiumShopManager::Instance()) {
+        premiumShop->SetFreeCashes(FreeCashSteps, FreeCashCountdowns());
+    }
     GlobalUpgrades::Instance() = globalUpgrades;
     SetDataAfterLoseWave();
 }
@@ -135,6 +148,20 @@ void SaveData::SetDataAfterLoseWave() {
     if (UnlockableManager* unlocks = UnlockableManager::Instance()) {
         unlocks->LoadSave(UnlockedTowers);
     }
+}
+
+// The file's rule has made every element a whole number's text already.
+std::optional<std::vector<std::int64_t>> SaveData::FreeCashCountdowns() const {
+    if (!FreeCashCountdown) {
+        return std::nullopt;
+    }
+    std::vector<std::int64_t> countdowns;
+    for (const std::string& text : *FreeCashCountdown) {
+        std::int64_t value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        countdowns.push_back(value);
+    }
+    return countdowns;
 }
 
 std::chrono::system_clock::time_point SaveData::AppCloseTime() const {

@@ -5,6 +5,7 @@
 #include "src/towers/GlobalUpgrades.h"
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +70,7 @@ public:
 
 private:
     void WriteCarriedTower();
+    std::optional<std::vector<std::int64_t>> FreeCashCountdowns() const;
 };
 
 } // namespace bridgehold

@@ -109,6 +109,8 @@ void Visit(Data& data, Visitor& visitor, const SaveBounds& bounds) {
     visitor.Member("Prestiges", data.Prestiges, Each<Within<int>, int>{{LockedPrestigeNode, MostCount}, LockedPrestigeNode});
     visitor.Group("globalUpgrades", [&](auto& group) { VisitUpgrades(data.globalUpgrades, group); });
     visitor.Member("UnlockedTowers", data.UnlockedTowers, Each<Within<int>, int>{count, {}});
+    // One entry per free-reward strip, in the order of the strips' types: FreeCash, FreePremium.
+    // How far a step may go depends on the strip's segments, which the strip checks.
     visitor.Member("FreeCashSteps", data.FreeCashSteps, Each<Within<int>, int>{count, 0});
     visitor.Member("FreeCashCountdown", data.FreeCashCountdown, Each<Whole64Text, std::string>{{}, "0"});
     visitor.Member("PrestigeLevel", data.PrestigeLevel, count);

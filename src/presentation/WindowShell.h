@@ -1,0 +1,16 @@
+#pragma once
+
+namespace bridgehold {
+
+// What a full window does to the screen around it. Opening: the money panel goes, the game
+// behind is blurred and both bars slide out. Closing: the bars come back at once, and the
+// backdrop once the window is gone (the blur stays while the offline screen shows).
+namespace WindowShell {
+
+void ClearForWindow();
+void BringBarsBack();
+void RestoreBackdrop();
+
+} // namespace WindowShell
+
+} // namespace bridgehold
