@@ -4,6 +4,7 @@
 #include "engine/render/ShaderNames.h"
 #include "src/crates/CrateDropManager.h"
 #include "src/economy/OnlineIncomeManager.h"
+#include "src/economy/PremiumShopManager.h"
 #include "src/enemies/EnemiesReferenceManager.h"
 #include "src/enemies/EnemiesRepo.h"
 #include "src/enemies/QuadrantGrid.h"
@@ -52,6 +53,7 @@ protected:
         m_shop = &managers.AddComponent<TowerBuyManager>();
         m_unlocks = &managers.AddComponent<UnlockableManager>();
         m_crates = &managers.AddComponent<CrateDropManager>();
+        managers.AddComponent<PremiumShopManager>();
         m_gameplay = &managers.AddComponent<GameplayManager>();
 
         engine::SceneObject& screen = m_engine.CreateObject("LoseScreenUi");
