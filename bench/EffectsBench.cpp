@@ -1,0 +1,166 @@
+// What the fight's effects cost: a second of play in which 200 enemies die, with the effects off
+// and on; compare the two of each pair.
+//
+// Effects/<on>: the gameplay scene's fight without its HUD, drawn into the null backend, every
+// part of the frames timed (the effects' updates and draws included).
+// WindowEffects/<on>: the whole game in a window from a mid-game save, a wave running, the frame
+// drawn and shown; needs a display (run it under xvfb-run for the software renderer). Effects off
+// is the game with its effects' object switched off: they neither play nor draw.
+//
+// The crowd is topped up between frames and the dead are chosen the same way in both runs, so
+// both play the same fight (the determinism test shows effects change nothing in it); only the
+// explosions, sparks and coins differ.
+#include "apps/bridgehold/HeadlessSession.h"
+#include "apps/bridgehold/WindowFrontEnd.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ecs/World.h"
+#include "src/combat/CombatWorld.h"
+#include "src/combat/components/CombatComponents.h"
+#include "src/combat/components/EnemyComponents.h"
+#include "src/enemies/EnemiesRepo.h"
+#include "src/enemies/EnemyCreator.h"
+#include "tests/src/enemies/Battlefield.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+using bridgehold::testing::Battlefield;
+
+constexpr int kCrowd = 400;
+constexpr int kDeathsPerSecond = 200;
+constexpr int kFramesPerSecond = 60;
+// Long enough for every pool to have handed out all its objects and the coins to be flying.
+constexpr int kWarmUpSeconds = 2;
+
+// Kills enemies until `count` have died this call, the first ones the world enumerates.
+void Kill(int count) {
+    bridgehold::CombatWorld::GetWorld().CreateQuery().All<bridgehold::EnemyEntity, bridgehold::HealthComponent>().ForEach(
+        [&count](bridgehold::HealthComponent& health) {
+            if (count > 0 && health.Value > 0) {
+                health.Value = 0;
+                --count;
+            }
+        });
+}
+
+// One second of play with 200 deaths spread evenly over its frames.
+void PlaySecond(Battlefield& field) {
+    int killed = 0;
+    for (int frame = 1; frame <= kFramesPerSecond; ++frame) {
+        const int due = kDeathsPerSecond * frame / kFramesPerSecond;
+        Kill(due - killed);
+        killed = due;
+        field.Frame();
+        field.Reinforce(kCrowd);
+        field.RepairTowers();
+    }
+}
+
+void Effects(benchmark::State& state) {
+    const bool on = state.range(0) != 0;
+    Battlefield field(std::filesystem::temp_directory_path() / (on ? "bridgehold-bench-effects-on" : "bridgehold-bench-effects-off"),
+                      1, 1, on ? Battlefield::Effects::On : Battlefield::Effects::Off);
+    field.SpreadEnemies(kCrowd);
+    for (int second = 0; second < kWarmUpSeconds; ++second) {
+        PlaySecond(field);
+    }
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        PlaySecond(field);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["frame_us"] = benchmark::Counter(static_cast<double>(kFramesPerSecond),
+                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(Effects)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Wave 30 with strong towers on every cell, so the fight lasts while the benchmark runs.
+std::filesystem::path SavedGame(const std::filesystem::path& folder) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::vector<int> towers = {5, 6, 7, 6, 15, 16, 17, 15, 35, 36, 37, 35, 25, 26, 27, 25, 16, 36, 26, 17};
+    const nlohmann::json save = {{"Version", "1.0.0"},
+                                 {"Gold", 100000},
+                                 {"Premium", 10},
+                                 {"WaveNumber", 30},
+                                 {"GridLevels", std::vector<int>(towers.size(), 20)},
+                                 {"TowersOnGrid", towers},
+                                 {"TowersHealth", std::vector<float>(towers.size(), 1.0f)},
+                                 {"TutorialStep", 3},
+                                 {"isTutorialCompleted", true}};
+    std::ofstream(folder / "data.json") << save.dump();
+    return folder;
+}
+
+int LivingEnemies() {
+    int living = 0;
+    bridgehold::CombatWorld::GetWorld().CreateQuery().All<bridgehold::EnemyEntity, bridgehold::HealthComponent>().ForEach(
+        [&living](const bridgehold::HealthComponent& health) { living += health.Value > 0 ? 1 : 0; });
+    return living;
+}
+
+// New plain enemies on the spawn line for the dead, until `count` are alive.
+void TopUp(int count, float spawnZ) {
+    for (int living = LivingEnemies(), i = 0; living < count; ++living, ++i) {
+        bridgehold::EnemiesRepo::Instance()[i % 3].Create({-3.0f + static_cast<float>(i % 7), 0, spawnZ});
+    }
+}
+
+void WindowEffects(benchmark::State& state) {
+    const bool on = state.range(0) != 0;
+    engine::Log::SetEcho(false);
+    engine::EngineConfig config;
+    config.dataFolder = SavedGame(std::filesystem::temp_directory_path() / "bridgehold-bench-window-effects");
+    std::unique_ptr<bridgehold::WindowFrontEnd> frontEnd;
+    try {
+        frontEnd = std::make_unique<bridgehold::WindowFrontEnd>(config, bridgehold::WindowFrontEnd::Settings{{540, 960}, false});
+    } catch (const bridgehold::WindowError& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    frontEnd->StartGame();
+    std::istringstream start("until-loaded\nframes 5\npress NextWaveButton\nframes 5\n");
+    std::ostringstream replies;
+    frontEnd->Session().Run(start, replies, true);
+    engine::Engine& engine = frontEnd->GetRuntime().Engine();
+    if (!on) {
+        engine.FindObject("Effects")->SetActive(false);
+    }
+    const float spawnZ = engine.FindObjectsWithTag("SpawnLineFlag").front()->GetTransform().Position().z;
+    const auto playSecond = [&] {
+        int killed = 0;
+        for (int frame = 1; frame <= kFramesPerSecond; ++frame) {
+            const int due = kDeathsPerSecond * frame / kFramesPerSecond;
+            Kill(due - killed);
+            killed = due;
+            frontEnd->RunFrame(1.0f / kFramesPerSecond);
+            TopUp(kCrowd / 2, spawnZ);
+        }
+    };
+    for (int second = 0; second < kWarmUpSeconds; ++second) {
+        playSecond();
+    }
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        playSecond();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    }
+    state.counters["frame_us"] = benchmark::Counter(static_cast<double>(kFramesPerSecond),
+                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetLabel(frontEnd->RendererName());
+}
+
+BENCHMARK(WindowEffects)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
