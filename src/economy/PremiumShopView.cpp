@@ -5,11 +5,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "src/analytics/AnalyticsEvent.h"
+#include "src/economy/GoldOfferSignal.h"
 #include "src/economy/PremiumShopManager.h"
-#include "src/game/GameplayManager.h"
+#include "src/foundation/flow/GameFlow.h"
+#include "src/economy/WindowShell.h"
 #include "src/presentation/BounceNotification.h"
-#include "src/presentation/WindowShell.h"
-#include "src/shop/TowerBuyManager.h"
 
 namespace bridgehold {
 
@@ -24,11 +24,9 @@ void PremiumShopView::Start() {
 }
 
 engine::Task PremiumShopView::Initialize() {
-    co_await engine::WaitUntil(GameplayManager::HasLoadedGame);
+    co_await engine::WaitUntil(GameFlow::HasLoadedGame);
     co_await PremiumShopManager::WaitUntillInitialized();
-    if (TowerBuyManager* shop = TowerBuyManager::Instance()) {
-        Keep(shop->OnGoldOfferDue.Subscribe([this] { PremiumShopActivateCash(); }));
-    }
+    Keep(GoldOfferSignal::OfThisGame().OnGoldOfferDue.Subscribe([this] { PremiumShopActivateCash(); }));
     const PremiumShopManager* manager = PremiumShopManager::Instance();
     if (BounceNotification* notification = m_notification.Get();
         notification != nullptr && (manager->AnyFreeCollectIsAvaliable() || manager->AnyWatchAdIsAvaliable())) {

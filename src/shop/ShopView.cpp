@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "src/presentation/WindowShell.h"
+#include "src/economy/WindowShell.h"
 #include "src/foundation/content/ContentSettings.h"
 #include "src/presentation/BounceNotification.h"
 #include "src/presentation/GlobalReferenceManager.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "src/analytics/AnalyticsEvent.h"
+#include "src/economy/GoldOfferSignal.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/foundation/flow/GameFlow.h"
 #include "src/grid/GridManager.h"
@@ -82,7 +83,7 @@ bool TowerBuyManager::BuyTowerIfPossible(int index) {
     }
     if (m_failedTries >= FailedTriesToOfferGold) {
         m_failedTries = 0;
-        OnGoldOfferDue.Invoke();
+        GoldOfferSignal::OfThisGame().OnGoldOfferDue.Invoke();
     }
     if (!canBuyMore) {
         if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance()) {

@@ -20,10 +20,6 @@ public:
     static constexpr float SpawnStepSeconds = 0.1f;
     static constexpr float SavedQueueDelaySeconds = 0.5f;
 
-    // Raised at every FailedTriesToOfferGold-th purchase refused for lack of gold, when the
-    // premium shop offers gold.
-    engine::Event<> OnGoldOfferDue;
-
     // Cost × CostIncrease^(purchases − 1): the first purchase costs Cost.
     Gold TowerCost(int index) const;
     // A free cell is left for one more tower, counting the queued ones, and the game is not lost.

@@ -1,4 +1,4 @@
-#include "src/presentation/WindowShell.h"
+#include "src/economy/WindowShell.h"
 
 #include "src/economy/OfflineScreenManagerUI.h"
 #include "src/presentation/BlurBackgroundView.h"
