@@ -27,21 +27,6 @@ constexpr int kPanelBottom = 650;
 constexpr int kBridgeTop = 700;
 constexpr int kBridgeBottom = 850;
 
-// Three strong turrets at wave 4, the wave before the first boss.
-nlohmann::ordered_json SaveBeforeBoss() {
-    std::vector<int> levels(20, 0);
-    std::vector<int> towers(20, -1);
-    std::vector<int> healths(20, 0);
-    for (int cell = 0; cell < 3; ++cell) {
-        levels[cell] = 1;
-        towers[cell] = 19;
-        healths[cell] = 1;
-    }
-    return {{"Version", "1.0.0"}, {"Gold", 500},           {"Premium", 10},         {"WaveNumber", 4},
-            {"GridLevels", levels}, {"TowersOnGrid", towers}, {"TowersHealth", healths}, {"TutorialStep", 3},
-            {"isTutorialCompleted", true}};
-}
-
 // How much neighbouring pixels differ on average: the wood's grain is sharp, its blur is not.
 double Sharpness(const Picture& picture, int top, int bottom) {
     double sum = 0;
@@ -61,7 +46,8 @@ class HudScreenshotTest : public testing::WindowTest {};
 TEST_F(HudScreenshotTest, MidWaveShowsTheStripAndTheBarAndAWonWaveItsPrizeOverTheBlurredGame) {
     const auto folder = testing::TestFolder() / "hud";
     std::filesystem::create_directories(folder / "data");
-    std::ofstream(folder / "data" / "data.json") << SaveBeforeBoss().dump();
+    // Three strong turrets at the wave before the first boss.
+    std::ofstream(folder / "data" / "data.json") << testing::SaveWithTurrets(3, 4).dump();
     const auto mid = folder / "mid.png";
     const auto prize = folder / "prize.png";
     std::ofstream(folder / "script.txt") << "until-loaded\nframes 5\npress NextWaveButton\nseconds 12\nscreenshot "

@@ -74,4 +74,18 @@ int WindowTest::RunBridgehold(const std::string& arguments, const std::filesyste
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+nlohmann::ordered_json SaveWithTurrets(int turrets, int wave) {
+    std::vector<int> levels(20, 0);
+    std::vector<int> towers(20, -1);
+    std::vector<int> healths(20, 0);
+    for (int cell = 0; cell < turrets; ++cell) {
+        levels[static_cast<std::size_t>(cell)] = 1;
+        towers[static_cast<std::size_t>(cell)] = 19;
+        healths[static_cast<std::size_t>(cell)] = 1;
+    }
+    return {{"Version", "1.0.0"}, {"Gold", 500},           {"Premium", 10},         {"WaveNumber", wave},
+            {"GridLevels", levels}, {"TowersOnGrid", towers}, {"TowersHealth", healths}, {"TutorialStep", 3},
+            {"isTutorialCompleted", true}};
+}
+
 } // namespace bridgehold::testing

@@ -3,6 +3,7 @@
 #include "tests/support/TestFolder.h"
 
 #include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -34,6 +35,9 @@ struct Picture {
 
 // Empty when the file is missing or no PNG.
 Picture ReadPng(const std::filesystem::path& file);
+
+// A save at `wave` with strong turrets on the first `turrets` cells and 500 gold.
+nlohmann::ordered_json SaveWithTurrets(int turrets, int wave);
 
 // Window tests run on a virtual X display of the suite's own; without Xvfb they are skipped.
 class WindowTest : public ::testing::Test {
