@@ -14,6 +14,7 @@
 #include "scenes/HudBuilder.h"
 #include "scenes/OutreachBuilder.h"
 #include "scenes/PremiumShopBuilder.h"
+#include "scenes/PrestigeBuilder.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/SurroundingsBuilder.h"
@@ -64,6 +65,7 @@ void BuildManagers() {
     BuildShopManagers(managers);
     BuildEconomyManagers(managers);
     BuildPremiumShopManager(managers);
+    BuildPrestigeManager(managers);
     BuildGameFlowManagers(managers);
 }
 
@@ -84,6 +86,7 @@ void BuildInterface() {
     references.m_enemyDeadExplosion = engine::RefTo(BuildEffects(references.MoneyPanel()));
     BuildShop();
     BuildPremiumShop();
+    BuildPrestige();
     BuildCrateView();
     BuildGameFlowScreens();
     BuildRateUs();

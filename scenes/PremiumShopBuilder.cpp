@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "scenes/ShopBuilder.h"
 #include "scenes/UiBuild.h"
 #include "src/economy/FreeCashView.h"
 #include "src/economy/GoldBonusPack.h"
@@ -104,15 +103,6 @@ void BuildPack(PremiumShopView& shop, engine::SceneObject& window, engine::Scene
              assets::ArtNames::kPremiumIcon, kWhite);
     pack.m_costText = engine::RefTo(*label.GetComponent<engine::Text>());
     pack.m_buyButton = engine::RefTo(buy);
-}
-
-engine::SceneObject& TopBarContent() {
-    for (engine::SceneObject* object : engine::Engine::Current().Objects()) {
-        if (object->Name() == "TopBarContent") {
-            return *object;
-        }
-    }
-    throw std::logic_error("The gameplay scene builds its premium shop before its top bar");
 }
 
 } // namespace

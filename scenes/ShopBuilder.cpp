@@ -149,13 +149,6 @@ void BuildPages(ShopView& shop, engine::SceneObject& window) {
 
 } // namespace
 
-BounceNotification& AddMarker(engine::SceneObject& button, glm::vec2 size) {
-    engine::SceneObject& marker = MakeBox("Notification", button, {1, 1}, {0.5f, 0.5f}, {-8, -8}, size);
-    auto& notification = marker.AddComponent<BounceNotification>();
-    notification.m_markerImage = engine::RefTo(AddImage(marker, assets::ArtNames::kLoadingWheel, kWhite));
-    return notification;
-}
-
 void BuildShopManagers(engine::SceneObject& managers) {
     engine::CreateObject("TowerBuyManager", &managers).AddComponent<TowerBuyManager>();
     engine::CreateObject("UnlockableManager", &managers).AddComponent<UnlockableManager>();
@@ -181,16 +174,7 @@ void BuildShop() {
 
     // Under the top bar, over the far bank: it makes room with the bar while a window or mode is
     // open, and covers neither the grid nor the bottom bar's buttons.
-    engine::SceneObject* bar = nullptr;
-    for (engine::SceneObject* object : engine::Engine::Current().Objects()) {
-        if (object->Name() == "TopBarContent") {
-            bar = object;
-        }
-    }
-    if (bar == nullptr) {
-        throw std::logic_error("The gameplay scene builds its shop before its top bar");
-    }
-    engine::SceneObject& open = MakeBox("ShopButton", *bar, {1, 0}, {1, 1}, {-20, -20}, {220, 140});
+    engine::SceneObject& open = MakeBox("ShopButton", TopBarContent(), {1, 0}, {1, 1}, {-20, -20}, {220, 140});
     AddImage(open, assets::ArtNames::kButton, kShopButtonColor);
     AddText(MakeFill("Label", open), "SHOP", 56, kWhite);
     shop.m_openButton = engine::RefTo(open.AddComponent<engine::Button>());

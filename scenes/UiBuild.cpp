@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "assets/GeneratedArt.h"
+#include "src/presentation/BounceNotification.h"
 
 namespace bridgehold::scenes {
 
@@ -63,6 +65,22 @@ engine::Button& MakeButton(const std::string& name, engine::SceneObject& parent,
     auto& button = box.AddComponent<engine::Button>();
     AddText(MakeFill("Label", box), label, fontSize, {1, 1, 1, 1});
     return button;
+}
+
+BounceNotification& AddMarker(engine::SceneObject& button, glm::vec2 size) {
+    engine::SceneObject& marker = MakeBox("Notification", button, {1, 1}, {0.5f, 0.5f}, {-8, -8}, size);
+    auto& notification = marker.AddComponent<BounceNotification>();
+    notification.m_markerImage = engine::RefTo(AddImage(marker, assets::ArtNames::kLoadingWheel, glm::vec4(1)));
+    return notification;
+}
+
+engine::SceneObject& TopBarContent() {
+    for (engine::SceneObject* object : engine::Engine::Current().Objects()) {
+        if (object->Name() == "TopBarContent") {
+            return *object;
+        }
+    }
+    throw std::logic_error("The gameplay scene builds its windows before its top bar");
 }
 
 } // namespace bridgehold::scenes

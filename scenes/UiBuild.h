@@ -14,6 +14,10 @@ class SceneObject;
 class Text;
 } // namespace engine
 
+namespace bridgehold {
+class BounceNotification;
+}
+
 namespace bridgehold::scenes {
 
 // Small builders for the widgets the scenes lay out by hand.
@@ -31,6 +35,10 @@ engine::Text& AddText(engine::SceneObject& box, const std::string& text, int fon
 engine::Button& MakeButton(const std::string& name, engine::SceneObject& parent, glm::vec2 anchor, glm::vec2 position,
                            glm::vec2 size, const std::string& label, int fontSize,
                            glm::vec4 color = {0.95f, 0.55f, 0.15f, 1});
+// The pulsing attention marker in the top right corner of a button.
+bridgehold::BounceNotification& AddMarker(engine::SceneObject& button, glm::vec2 size);
+// The top bar's content, which the windows' buttons hang from; built with the HUD.
+engine::SceneObject& TopBarContent();
 
 // A manager of an earlier stage of the scene being built. It registers only when the scene
 // wakes, and objects of a scene still being built are not active, so it is looked for among all

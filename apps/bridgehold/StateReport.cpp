@@ -38,6 +38,8 @@
 #include "src/presentation/ToastView.h"
 #include "src/presentation/TopPanelView.h"
 #include "src/presentation/WarningScreenView.h"
+#include "src/prestige/Prestige.h"
+#include "src/prestige/PrestigeManager.h"
 #include "src/shop/ShopView.h"
 #include "src/shop/TowerBuyManager.h"
 #include "src/shop/UnlockableManager.h"
@@ -65,12 +67,19 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json DescribeTower(const Tower& tower) {
-    return Json{{"key", tower.GetKey()},
-                {"id", tower.ID},
-                {"type", TowerTypeHelper::Name(tower.Type)},
-                {"level", tower.Level()},
-                {"hp", tower.GetCurrentHealth()},
-                {"maxHp", tower.GetMaxHealth()}};
+    Json entry{{"key", tower.GetKey()},
+               {"id", tower.ID},
+               {"type", TowerTypeHelper::Name(tower.Type)},
+               {"level", tower.Level()},
+               {"hp", tower.GetCurrentHealth()},
+               {"maxHp", tower.GetMaxHealth()}};
+    // A wall only takes blows.
+    if (tower.Type != TowerType::Wall) {
+        entry["damage"] = tower.GetAttackDamage();
+        entry["attackSpeed"] = tower.GetAttackSpeed();
+        entry["range"] = tower.GetMaxRange();
+    }
+    return entry;
 }
 
 // Where the main camera shows a point now, in logical-screen pixels; null when it is not on screen.
@@ -310,6 +319,36 @@ Json DescribeFreeCash(const PremiumShopManager& manager) {
     return strips;
 }
 
+// The level reached, whether a reset is open now and what it pays, and every node of the tree.
+void ReportPrestige(Json& state) {
+    const PrestigeManager* prestige = PrestigeManager::Instance();
+    if (prestige == nullptr || !prestige->IsTreeBuilt()) {
+        return;
+    }
+    const PrestigeLevel& level = prestige->CurrentLevel();
+    Json nodes = Json::array();
+    for (const engine::Ref<Prestige>& ref : prestige->m_prestigeButtons) {
+        const Prestige* node = ref.Get();
+        const PrestigeButtonData* data = node != nullptr ? node->Data() : nullptr;
+        if (data == nullptr) {
+            continue;
+        }
+        nodes.push_back(Json{{"id", node->m_id},
+                             {"action", data->ActionName},
+                             {"bought", std::max(node->StatusCode(), 0)},
+                             {"limit", data->ReusingLimit},
+                             {"state", node->Locked() ? "locked" : node->IsUsed() ? "max" : "open"},
+                             {"cost", data->Cost.Value()}});
+    }
+    state["prestige"] = Json{{"level", prestige->PrestigeLevel()},
+                             {"available", prestige->IsPrestigeAvailable()},
+                             {"reward", level.GetReward().Value()},
+                             {"firstThreshold", level.FirstThreshold()},
+                             {"finalThreshold", level.SecondThreshold()},
+                             {"comingBack", prestige->IsComingBack()},
+                             {"nodes", std::move(nodes)}};
+}
+
 } // namespace
 
 Json BuildStateReport() {
@@ -352,6 +391,7 @@ Json BuildStateReport() {
         ReportGrid(state);
     }
     ReportShop(state);
+    ReportPrestige(state);
     if (const CrateDropManager* crates = CrateDropManager::Instance()) {
         const Tower* tower = crates->TowerFromCrate();
         state["crate"] = Json{{"dropTimer", crates->DropTimer()},

@@ -9,6 +9,7 @@
 #include "src/enemies/deaths/EnemiesDeathQueue.h"
 #include "src/foundation/content/ContentImportManager.h"
 #include "src/foundation/currency/ResourceManager.h"
+#include "src/foundation/flow/PrestigeProgress.h"
 #include "src/grid/GridManager.h"
 #include "src/grid/GridUpgradeManager.h"
 #include "src/grid/GridUpgradeRepo.h"
@@ -41,6 +42,10 @@ engine::Task OnlineIncomeManager::OnStart() {
     co_await EnemiesDeathQueue::WaitUntillInitialized();
     m_goldSubscription = EnemiesDeathQueue::Instance()->OnEnemyDeathGoldAdd.Subscribe([this](int level) { AddGold(level); });
     CalculateGoldPerSecond();
+    // Last, so that the income runs from the start whenever the prestige comes.
+    co_await PrestigeProgress::WaitUntillInitialized();
+    m_prestigeSubscription =
+        PrestigeProgress::Instance()->OnPrestigeUpgradePurchased.Subscribe([this] { CalculateGoldPerSecond(); });
 }
 
 void OnlineIncomeManager::CalculateEnemiesHpToGold(int level) {

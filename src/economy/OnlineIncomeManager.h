@@ -49,6 +49,7 @@ private:
     // Global managers outlive the scene: these go with this manager.
     engine::Subscription m_enemyMentionSubscription;
     engine::Subscription m_gridUpgradeSubscription;
+    engine::Subscription m_prestigeSubscription;
     engine::Subscription m_towerStatsSubscription;
     engine::Subscription m_goldSubscription;
 };

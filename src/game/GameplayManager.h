@@ -48,7 +48,7 @@ public:
     // Does nothing once the game is stopped, so a loss runs only once.
     void LoseGame();
     void AutomaticSave();
-    void ManualSave();
+    void ManualSave() override;
     // Offers the rating panel after the prize of every fifth wave, until the game is rated.
     void RateGame() override;
 

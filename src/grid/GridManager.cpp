@@ -6,6 +6,7 @@
 #include "src/grid/GridCell.h"
 #include "src/grid/GridExceptions.h"
 #include "src/grid/GridSignals.h"
+#include "src/grid/GridUpgradeManager.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerSignals.h"
 
@@ -233,6 +234,9 @@ void GridManager::DissolveAllObjectOnGrid() {
         if (tower != nullptr) {
             tower->Dissolve(m_dissolveDuration, m_easeType);
         }
+    }
+    if (GridUpgradeManager* upgrades = GridUpgradeManager::Instance()) {
+        upgrades->AddFreeCellsToGrid();
     }
 }
 

@@ -61,6 +61,7 @@ public:
     void SnapToGrid(Tower& tower, bool withAnimation);
 
     bool AreDefencesDestroyed() const;
+    // Locks every cell, dissolving its tower, and opens the free cells again: a new run's grid.
     void DissolveAllObjectOnGrid();
     void OnTowerDestory(const Tower& tower, bool isOnGrid);
 

@@ -7,6 +7,7 @@
 #include "engine/ui/UiTweens.h"
 #include "src/foundation/flow/GameFlow.h"
 #include "src/foundation/flow/WaveProgress.h"
+#include "src/foundation/lifecycle/PrestigeResetManager.h"
 #include "src/presentation/UIConstants.h"
 
 namespace bridgehold {
@@ -17,6 +18,7 @@ void BounceNotification::StartBouncing() {
         return;
     }
     m_isStopped = false;
+    ListenToPrestigeReset();
     if (IsActiveAndEnabled()) {
         StartTask(Bounce());
     }
@@ -31,6 +33,7 @@ void BounceNotification::StartBouncingAfterWave() {
     if (m_waveEndSubscription.IsActive()) {
         return;
     }
+    ListenToPrestigeReset();
     m_waveEndSubscription = waves->OnWaveEnd.Subscribe([this] {
         m_waveEndSubscription.Cancel();
         StartBouncing();
@@ -39,9 +42,23 @@ void BounceNotification::StartBouncingAfterWave() {
 
 void BounceNotification::StopBouncing() {
     m_isStopped = true;
+    m_resetSubscription.Cancel();
     if (engine::Image* image = m_markerImage.Get()) {
         image->SetColor(UIConstants::White);
     }
+}
+
+// A new run starts with no marker calling for attention, not even one waiting for a wave's end.
+void BounceNotification::ListenToPrestigeReset() {
+    if (m_resetSubscription.IsActive()) {
+        return;
+    }
+    m_resetSubscription = PrestigeResetManager::Instance().Subscribe([self = engine::RefTo(*this)] {
+        if (BounceNotification* marker = self.Get()) {
+            marker->m_waveEndSubscription.Cancel();
+            marker->StopBouncing();
+        }
+    });
 }
 
 void BounceNotification::OnEnable() {

@@ -14,7 +14,7 @@ namespace bridgehold {
 
 // The pulsing attention marker on a button. Stopped it is white and still; bouncing it is
 // tinted and pulses while it is on screen (a hidden marker's pulse waits until it is shown
-// again). Nothing starts it during the tutorial.
+// again). Nothing starts it during the tutorial, and a prestige stops it.
 class BounceNotification : public engine::Component {
 public:
     static constexpr float TintSeconds = 1.1f;
@@ -37,9 +37,11 @@ protected:
 
 private:
     engine::Task Bounce();
+    void ListenToPrestigeReset();
 
     bool m_isStopped = true;
     engine::Subscription m_waveEndSubscription;
+    engine::Subscription m_resetSubscription;
 };
 
 } // namespace bridgehold

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "src/foundation/content/ContentSettings.h"
 #include "src/foundation/flow/GameFlow.h"
+#include "src/foundation/lifecycle/PrestigeResetManager.h"
 #include "src/presentation/GlobalReferenceManager.h"
 #include "src/shop/LockItemState.h"
 #include "src/shop/ShopPageView.h"
@@ -33,6 +34,12 @@ engine::Task ShopItemPanelView::Initialization() {
     co_await GlobalReferenceManager::WaitUntillInitialized();
     co_await engine::WaitUntil([] { return TowerBuyManager::Instance()->IsTowerBuyDataImported(); });
     co_await GameFlow::WaitUntillGameLoaded();
+    // A new run locks the items again until their waves come round.
+    m_resetSubscription = PrestigeResetManager::Instance().Subscribe([self = engine::RefTo(*this)] {
+        if (ShopItemPanelView* item = self.Get()) {
+            item->Initialize();
+        }
+    });
     Initialize();
 }
 

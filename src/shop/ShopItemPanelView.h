@@ -48,6 +48,7 @@ private:
     ItemState m_shownState = ItemState::Locked;
     engine::Subscription m_pageActivateSubscription;
     engine::Subscription m_unlockableSubscription;
+    engine::Subscription m_resetSubscription;
 };
 
 } // namespace bridgehold

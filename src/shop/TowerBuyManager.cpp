@@ -5,6 +5,7 @@
 #include "src/economy/GoldOfferSignal.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/foundation/flow/GameFlow.h"
+#include "src/foundation/lifecycle/PrestigeResetManager.h"
 #include "src/grid/GridManager.h"
 #include "src/presentation/GlobalReferenceManager.h"
 #include "src/presentation/ToastView.h"
@@ -43,6 +44,11 @@ engine::Task TowerBuyManager::OnStart() {
     m_waveLostSubscription = GameFlow::Instance()->OnWaveLost.Subscribe([self] {
         if (TowerBuyManager* manager = self.Get()) {
             manager->RollBackQueue();
+        }
+    });
+    m_resetSubscription = PrestigeResetManager::Instance().Subscribe([self] {
+        if (TowerBuyManager* manager = self.Get()) {
+            manager->ResetBoughtTower();
         }
     });
 }

@@ -57,6 +57,7 @@ private:
 
     engine::Subscription m_shopCloseSubscription;
     engine::Subscription m_waveLostSubscription;
+    engine::Subscription m_resetSubscription;
     std::vector<int> m_towerBought;
     std::vector<int> m_towerToSpawn;
     std::optional<std::map<int, TowerBuyData>> m_towers;

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/foundation/flow/GameFlow.h"
+#include "src/foundation/lifecycle/PrestigeResetManager.h"
 #include "src/waves/WaveProgressStep.h"
 #include "src/waves/WavesManager.h"
 
@@ -49,6 +50,11 @@ engine::Task BossProgresView::ConnectToWaves() {
         }
     });
     co_await GameFlow::WaitUntillGameLoaded();
+    m_resetSubscription = PrestigeResetManager::Instance().Subscribe([self] {
+        if (BossProgresView* view = self.Get()) {
+            view->PrestigeReset();
+        }
+    });
     Refresh();
 }
 

@@ -46,6 +46,7 @@ private:
 
     int m_beginId = 0;
     engine::Subscription m_waveEndSubscription;
+    engine::Subscription m_resetSubscription;
 };
 
 } // namespace bridgehold

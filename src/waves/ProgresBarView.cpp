@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "src/enemies/deaths/EnemiesDeathQueue.h"
 #include "src/foundation/flow/GameFlow.h"
+#include "src/foundation/lifecycle/PrestigeResetManager.h"
 #include "src/waves/WavesManager.h"
 
 #include <algorithm>
@@ -41,6 +42,11 @@ engine::Task ProgresBarView::ConnectToWaves() {
         text->SetText("");
     }
     co_await GameFlow::WaitUntillGameLoaded();
+    m_resetSubscription = PrestigeResetManager::Instance().Subscribe([self] {
+        if (ProgresBarView* view = self.Get()) {
+            view->WaveEndView();
+        }
+    });
     WaveEndView();
 }
 

@@ -41,6 +41,7 @@ private:
     std::int64_t m_killedAtWaveStart = 0;
     engine::Subscription m_waveEndSubscription;
     engine::Subscription m_waveStartSubscription;
+    engine::Subscription m_resetSubscription;
 };
 
 } // namespace bridgehold

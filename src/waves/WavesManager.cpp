@@ -8,6 +8,7 @@
 #include "src/foundation/content/ContentExceptions.h"
 #include "src/foundation/content/ContentSettings.h"
 #include "src/foundation/currency/ResourceManager.h"
+#include "src/foundation/flow/PrestigeProgress.h"
 #include "src/foundation/utilities/BlockAccessManager.h"
 #include "src/grid/GridManager.h"
 #include "src/grid/GridSignals.h"
@@ -25,8 +26,11 @@ bool WavesManager::TryToStartNext() {
         return false;
     }
     StartNext();
-    // The prestige level is 0 until prestige exists.
-    Analytics::CreateEvent("Wave_0_" + std::to_string(m_currentWaveNumber), 0).Send();
+    const PrestigeProgress* prestige = PrestigeProgress::Instance();
+    Analytics::CreateEvent("Wave_" + std::to_string(prestige != nullptr ? prestige->PrestigeLevel() : 0) + "_" +
+                               std::to_string(m_currentWaveNumber),
+                           0)
+        .Send();
     return true;
 }
 

@@ -28,6 +28,8 @@ public:
     virtual void SetIsGameRated(bool rated) = 0;
     // Offers the rating panel after the prize of every fifth wave, until the game is rated.
     virtual void RateGame() = 0;
+    // Saves now, wave or not (the prestige's reset is a save point of its own).
+    virtual void ManualSave() = 0;
 
 protected:
     ~GameFlow() = default;

@@ -12,6 +12,7 @@
 #include "src/enemies/EnemiesShuffle.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/grid/GridUpgradeManager.h"
+#include "src/prestige/PrestigeManager.h"
 #include "src/shop/TowerBuyManager.h"
 #include "src/shop/UnlockableManager.h"
 #include "src/waves/WavesManager.h"
@@ -31,6 +32,9 @@ engine::Task SaveData::NeededToBeReady() {
     co_await WavesManager::WaitUntillInitialized();
     co_await GridUpgradeManager::WaitUntillInitialized();
     co_await CrateDropManager::WaitUntillInitialized();
+    co_await PrestigeManager::WaitUntillInitialized();
+    // The saved codes are the tree's nodes', so the tree must stand first.
+    co_await engine::WaitUntil([] { return PrestigeManager::Initialized() && PrestigeManager::Instance()->IsTreeBuilt(); });
     co_await TowerBuyManager::WaitUntillInitialized();
     co_await PremiumShopManager::WaitUntillInitialized();
 }
@@ -75,6 +79,10 @@ void SaveData::GetData() {
     }
     JsonDateTime = bridgehold::JsonDateTime::FromDateTime(engine::Application::Now()).ToJsonText();
     UnlockedEnemies = EnemiesShuffle::Instance().GetUnlockedEnemiesArray();
+    if (const PrestigeManager* prestige = PrestigeManager::Instance()) {
+        Prestiges = prestige->GetStateCodeArray();
+        PrestigeLevel = prestige->PrestigeLevel();
+    }
     globalUpgrades = GlobalUpgrades::Instance();
     // The game has no tutorial yet, so every game is past it; otherwise the next start would
     // take the save for an unfinished first game and throw it away.
@@ -124,6 +132,10 @@ void SaveData::SetDataOnGameStart(bool withWaveManager) {
     if (CrateDropManager* crates = CrateDropManager::Instance()) {
         crates->SetCrateTypeDrawList(CrateTypeDrawList);
         crates->SetLevelDrawList(LevelDrawList);
+    }
+    if (PrestigeManager* prestige = PrestigeManager::Instance()) {
+        prestige->LoadStateCodeArray(Prestiges);
+        prestige->SetPrestigeLevel(PrestigeLevel);
     }
     if (PremiumShopManager* premiumShop = PremiumShopManager::Instance()) {
         premiumShop->SetFreeCashes(FreeCashSteps, FreeCashCountdowns());

@@ -13,6 +13,7 @@
 #include "src/game/GameplayManager.h"
 #include "src/game/LoseScreenManagerUI.h"
 #include "src/game/LoseScreenView.h"
+#include "src/prestige/PrestigeManager.h"
 #include "src/presentation/GlobalReferenceManager.h"
 #include "src/presentation/UIManager.h"
 #include "src/shop/TowerBuyManager.h"
@@ -54,6 +55,7 @@ protected:
         m_unlocks = &managers.AddComponent<UnlockableManager>();
         m_crates = &managers.AddComponent<CrateDropManager>();
         managers.AddComponent<PremiumShopManager>();
+        managers.AddComponent<PrestigeManager>();
         m_gameplay = &managers.AddComponent<GameplayManager>();
 
         engine::SceneObject& screen = m_engine.CreateObject("LoseScreenUi");
