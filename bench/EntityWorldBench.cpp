@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "engine/ecs/World.h"
@@ -172,6 +173,34 @@ void DestroyWorld(benchmark::State& state) {
     });
 }
 
+// The same entities made in one call, at their defaults and with a value of their own.
+template <class CreateAll>
+void RunCreateBulk(benchmark::State& state, CreateAll createAll) {
+    World world(1);
+    auto& archetype = world.GetArchetype<Position, Velocity, Output>();
+    std::vector<Entity> created(kEntities);
+    for (auto _ : state) {
+        createAll(world, archetype, created);
+        state.PauseTiming();
+        for (const Entity entity : created) {
+            world.Destroy(entity);
+        }
+        state.ResumeTiming();
+    }
+}
+
+void CreateBulkWorld(benchmark::State& state) {
+    RunCreateBulk(state, [](World& world, engine::ecs::Archetype& archetype, std::vector<Entity>& created) {
+        world.Create(archetype, std::span(created));
+    });
+}
+
+void CreateBulkWithValuesWorld(benchmark::State& state) {
+    RunCreateBulk(state, [](World& world, engine::ecs::Archetype& archetype, std::vector<Entity>& created) {
+        world.Create(archetype, std::span(created), Position{4, 5, 6}, Velocity{1, 1, 1});
+    });
+}
+
 void DestroyBufferedWorld(benchmark::State& state) {
     CommandBuffer buffer;
     RunDestroy(state, [&buffer](World& world, const std::vector<Entity>& entities) {
@@ -208,6 +237,8 @@ BENCHMARK(IterateTwoArchetypesWorld)
     ->Name("IterateTwoArchetypes/World")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(CreateWorld)->Name("Create/World")->Unit(benchmark::kMillisecond);
+BENCHMARK(CreateBulkWorld)->Name("CreateBulk/World")->Unit(benchmark::kMillisecond);
+BENCHMARK(CreateBulkWithValuesWorld)->Name("CreateBulkWithValues/World")->Unit(benchmark::kMillisecond);
 BENCHMARK(DestroyWorld)->Name("Destroy/World")->Unit(benchmark::kMillisecond);
 BENCHMARK(DestroyBufferedWorld)->Name("DestroyBuffered/World")->Unit(benchmark::kMillisecond);
 // Wall-clock time is the "Time" column; "CPU" counts only the calling thread.

@@ -20,6 +20,28 @@ inline void CopyRecord(std::byte* to, const void* from, std::size_t size) {
     }
 }
 
+// One value into many records: the size is fixed per case, so each copy becomes a few stores.
+template <std::size_t Size>
+void FillFixed(std::byte* to, const void* value, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        std::memcpy(to + i * Size, value, Size);
+    }
+}
+
+void FillRecords(std::byte* to, const void* value, std::size_t size, std::size_t count) {
+    switch (size) {
+    case 4: FillFixed<4>(to, value, count); break;
+    case 8: FillFixed<8>(to, value, count); break;
+    case 12: FillFixed<12>(to, value, count); break;
+    case 16: FillFixed<16>(to, value, count); break;
+    default:
+        for (std::size_t i = 0; i < count; ++i) {
+            std::memcpy(to + i * size, value, size);
+        }
+        break;
+    }
+}
+
 template <class T>
 T* Reallocate(T* data, std::size_t bytes) {
     void* grown = std::realloc(data, bytes);
@@ -66,8 +88,14 @@ bool Archetype::Write(ComponentId id, std::uint32_t row, const void* value) {
 }
 
 
-void Archetype::Grow() {
-    const std::size_t capacity = std::max<std::size_t>(64, m_capacity * 2);
+void Archetype::Reserve(std::size_t rows) {
+    if (rows <= m_capacity) {
+        return;
+    }
+    std::size_t capacity = std::max<std::size_t>(64, m_capacity * 2);
+    while (capacity < rows) {
+        capacity *= 2;
+    }
     for (ColumnData& column : m_columns) {
         column.data = Reallocate(column.data, capacity * column.size);
     }
@@ -75,9 +103,22 @@ void Archetype::Grow() {
     m_capacity = capacity;
 }
 
+void Archetype::AppendMany(const Entity* entities, std::size_t count, std::span<const ComponentValue> values) {
+    Reserve(m_size + count);
+    for (ColumnData& column : m_columns) {
+        const void* value = column.defaultValue;
+        for (const ComponentValue& given : values) {
+            value = given.id == column.id ? given.value : value;
+        }
+        FillRecords(column.data + m_size * column.size, value, column.size, count);
+    }
+    std::memcpy(m_entities + m_size, entities, count * sizeof(Entity));
+    m_size += count;
+}
+
 std::uint32_t Archetype::Append(Entity entity) {
     if (m_size == m_capacity) {
-        Grow();
+        Reserve(m_size + 1);
     }
     for (ColumnData& column : m_columns) {
         CopyRecord(column.data + m_size * column.size, column.defaultValue, column.size);
@@ -89,7 +130,7 @@ std::uint32_t Archetype::Append(Entity entity) {
 std::uint32_t Archetype::AppendFrom(Entity entity, const Archetype& source,
                                     std::uint32_t sourceRow) {
     if (m_size == m_capacity) {
-        Grow();
+        Reserve(m_size + 1);
     }
     for (ColumnData& column : m_columns) {
         const void* from = source.At(column.id, sourceRow);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     // Sorted; includes tags and shared component ids.
     const std::vector<ComponentId>& Types() const { return m_types; }
     bool Has(ComponentId id) const { return SlotOf(id) != kAbsent; }
+    // Whether a data component of that type has its array here (empty until the first row).
+    bool HasColumn(ComponentId id) const { return SlotOf(id) >= 0; }
     std::size_t Size() const { return m_size; }
     bool IsDisabled() const { return m_disabled; }
     // Position in the world's creation order of archetypes.
@@ -55,6 +58,8 @@ public:
 
     // Appends a row whose data components hold their default values.
     std::uint32_t Append(Entity entity);
+    // Appends a row per entity, each column holding its value in `values` or else its default.
+    void AppendMany(const Entity* entities, std::size_t count, std::span<const ComponentValue> values);
     // Appends a row copied from another archetype's row; columns the source lacks get defaults.
     std::uint32_t AppendFrom(Entity entity, const Archetype& source, std::uint32_t sourceRow);
     // Removes a row by moving the last row into it; returns the moved entity, or the null entity
@@ -72,7 +77,7 @@ private:
         std::byte* data;
     };
 
-    void Grow();
+    void Reserve(std::size_t rows);
     const ColumnData* FindColumn(ComponentId id) const {
         const std::int32_t slot = SlotOf(id);
         return slot >= 0 ? &m_columns[static_cast<std::size_t>(slot)] : nullptr;

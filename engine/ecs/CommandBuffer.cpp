@@ -29,13 +29,20 @@ void CommandBuffer::Record(Op op, ComponentId component, Entity entity, Archetyp
     if (segment.entries.empty()) {
         m_filled.Mark(slot);
     }
-    std::uint32_t offset = kNoValue;
+    Command command{};
+    command.entity = entity;
+    command.op = op;
+    if (op == Op::Create) {
+        command.archetype = archetype;
+    } else {
+        command.change = {component, kNoValue};
+    }
     if (value) {
-        offset = static_cast<std::uint32_t>(segment.values.size());
+        command.change.value = static_cast<std::uint32_t>(segment.values.size());
         const auto* bytes = static_cast<const std::byte*>(value);
         segment.values.insert(segment.values.end(), bytes, bytes + size);
     }
-    segment.entries.push_back({detail::NextWriteKey(), {op, component, entity, archetype, offset}});
+    segment.entries.push_back({detail::NextWriteKey(), command});
 }
 
 bool CommandBuffer::IsEmpty() const { return m_filled.IsEmpty(); }
@@ -73,20 +80,22 @@ void CommandBuffer::Playback(World& world) {
         if (!storage.Exists(entity)) {
             return;  // it went away before playback, and with it what the command would change
         }
-        const void* value =
-            command.value == kNoValue ? nullptr : segment.values.data() + command.value;
+        // Read only by the commands that carry one: the rest keep an archetype there.
+        const auto value = [&]() -> const void* {
+            return command.change.value == kNoValue ? nullptr : segment.values.data() + command.change.value;
+        };
         switch (command.op) {
         case Op::Destroy:
-            storage.Destroy(entity);
+            storage.DestroyExisting(entity);
             break;
         case Op::Add:
-            storage.Add(entity, command.component, value);
+            storage.Add(entity, command.change.component, value());
             break;
         case Op::Remove:
-            storage.Remove(entity, command.component);
+            storage.Remove(entity, command.change.component);
             break;
         case Op::Set:
-            storage.Set(entity, command.component, value);
+            storage.Set(entity, command.change.component, value());
             break;
         case Op::Create:
             break;

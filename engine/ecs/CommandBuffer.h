@@ -61,17 +61,23 @@ private:
     enum class Op : std::uint8_t { Create, Destroy, Add, Remove, Set };
     static constexpr std::uint32_t kNoValue = UINT32_MAX;
 
+    // 32 bytes: a frame's buffers carry thousands of these.
     struct Command {
-        Op op;
-        ComponentId component;
         Entity entity;
-        Archetype* archetype;  // for Create; nullptr stands for the empty archetype
-        std::uint32_t value;   // offset into the segment's values, or kNoValue
+        union {
+            Archetype* archetype;  // Create; nullptr stands for the empty archetype
+            struct {
+                ComponentId component;
+                std::uint32_t value;  // offset into the segment's values, or kNoValue
+            } change;              // Add, Remove, Set
+        };
+        Op op;
     };
     struct Entry {
         std::uint64_t key;
         Command command;
     };
+    static_assert(sizeof(Entry) == 32);
     // One per recording thread, each on its own cache line.
     struct alignas(64) Segment {
         std::vector<Entry> entries;

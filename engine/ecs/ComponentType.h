@@ -30,6 +30,12 @@ concept DataComponent = Component<T> && !std::is_empty_v<T>;
 template <class T>
 concept SharedComponent = DataComponent<T> && std::equality_comparable<T>;
 
+// A value of a data component, as raw bytes, for calls that take values of several types.
+struct ComponentValue {
+    ComponentId id;
+    const void* value;
+};
+
 struct ComponentInfo {
     std::string name;
     std::uint32_t size = 0;  // 0 for tags and shared components: they have no per-entity column

@@ -29,10 +29,15 @@ private:
     void (*m_call)(void*, std::size_t);
 };
 
-// The threads that run parallel loops: the calling thread plus WorkerCount() - 1 workers that
-// sleep between loops. The count follows the machine unless set; the web build has no threads.
-// A loop wakes only as many workers as it has work to share: waking a thread costs more than a
-// small task, and most of a frame's loops have only a few.
+// The threads that run parallel loops: the calling thread plus WorkerCount() - 1 workers. The
+// count follows the machine unless set; the web build has no threads. A loop asks only as many
+// workers as it has work to share: waking a thread costs more than a small task, and most of a
+// frame's loops have only a few.
+//
+// A frame runs its loops a few dozen microseconds apart, and a sleeping thread takes about as
+// long to wake. So a worker that has finished a loop watches for the next one for a moment before
+// it sleeps, and the caller watches its helpers finish before it sleeps on them: back-to-back
+// loops then cost no wake-up at all, and a game between frames still sleeps.
 class JobSystem {
 public:
     explicit JobSystem(std::size_t workerCount = DefaultWorkerCount());
@@ -45,6 +50,14 @@ public:
     std::size_t WorkerCount() const { return m_workers.size() + 1; }
     void SetWorkerCount(std::size_t count);
 
+    // The rows a parallel loop needs for each worker it asks to help; a loop of fewer rows stays
+    // on the calling thread. The game's loop bodies take a few nanoseconds, less than it costs to
+    // hand their records' cache lines to another core and back, so the default keeps crowds of
+    // a few thousand on one thread.
+    static constexpr std::size_t kDefaultRowsPerHelper = 16384;
+    std::size_t RowsPerHelper() const { return m_rowsPerHelper; }
+    void SetRowsPerHelper(std::size_t rows) { m_rowsPerHelper = rows > 0 ? rows : 1; }
+
     // Runs task(i) for every i in [0, count), spread over the caller and at most maxHelpers
     // workers, and returns when all are done. If tasks throw, the exception of the lowest task
     // index is rethrown, so a failing loop reports the same error however the threads were timed.
@@ -54,25 +67,33 @@ private:
     void Start(std::size_t workerCount);
     void Stop();
     void WorkerLoop(std::size_t slot);
-    void Drain(const LoopBody& task, std::size_t count);
+    // Takes the next task of the loop of that generation, if that loop still has one.
+    bool Claim(std::uint64_t generation, std::size_t count, std::size_t& index);
+    void Drain(const LoopBody& task, std::size_t count, std::uint64_t generation);
 
     struct Worker {
         std::thread thread;
         std::condition_variable wake;
-        // The loop this worker is asked to help with; it sleeps until that changes.
-        std::uint64_t assigned = 0;
+        // The loop this worker is asked to help with; it watches, then sleeps, until that changes.
+        // Written under the mutex, read also without it while watching.
+        std::atomic<std::uint64_t> assigned{0};
     };
 
     std::vector<std::unique_ptr<Worker>> m_workers;
+    std::size_t m_rowsPerHelper = kDefaultRowsPerHelper;
     std::mutex m_mutex;
     std::condition_variable m_done;
     std::uint64_t m_generation = 0;
-    std::size_t m_helpers = 0;
-    std::size_t m_finished = 0;
-    bool m_stop = false;
+    std::atomic<bool> m_stop{false};
     const LoopBody* m_task = nullptr;
     std::size_t m_count = 0;
-    std::atomic<std::size_t> m_next{0};
+    // The loop's generation (high bits) and its next unclaimed task (low bits), in one word so
+    // that a worker that arrives late for one loop never takes a task of the next.
+    static constexpr unsigned kIndexBits = 32;
+    static constexpr std::uint64_t kIndexMask = (std::uint64_t{1} << kIndexBits) - 1;
+    static constexpr std::uint64_t kGenerationMask = kIndexMask;
+    std::atomic<std::uint64_t> m_claim{0};
+    std::atomic<std::size_t> m_completed{0};
     std::atomic<bool> m_running{false};
 
     std::mutex m_errorMutex;

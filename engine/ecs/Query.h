@@ -88,7 +88,7 @@ public:
 
 private:
     // Rows per task of a parallel loop: large enough that claiming a task costs nothing next to
-    // its work, small enough that a few thousand entities spread over the workers.
+    // its work, small enough that the tasks spread evenly over the workers.
     static constexpr std::size_t kRowsPerTask = 1024;
 
     struct Task {
@@ -185,9 +185,10 @@ private:
         } else {
             const std::size_t rows = Count();
             const std::uint64_t base = detail::ReserveWriteKeys(rows);
-            if (rows < kRowsPerTask) {
-                // Too few rows to wake a worker: one task walks every matching archetype, with
-                // the write keys a split loop would give.
+            const std::size_t rowsPerHelper = m_jobs->RowsPerHelper();
+            if (rows < rowsPerHelper) {
+                // Too few rows to share: one task walks every matching archetype, with the write
+                // keys a split loop would give.
                 m_jobs->Run(
                     1,
                     [&](std::size_t) {
@@ -209,7 +210,6 @@ private:
                     tasks.push_back({&archetype, begin, std::min(size, begin + kRowsPerTask), keyOfRowZero});
                 }
             });
-            // A helper per full task's worth of rows.
             m_jobs->Run(
                 tasks.size(),
                 [&](std::size_t i) {
@@ -218,7 +218,7 @@ private:
                                                            task.end, task.keyOfRowZero, ids, Rows{},
                                                            ValueIn(shared, *task.archetype)...);
                 },
-                rows / kRowsPerTask);
+                rows / rowsPerHelper);
         }
     }
 

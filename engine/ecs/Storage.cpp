@@ -91,8 +91,50 @@ Entity Storage::Create(Archetype& archetype) {
     return entity;
 }
 
+void Storage::Create(Archetype& archetype, std::span<Entity> entities, std::span<const ComponentValue> values) {
+    RequireNotIterating("create entities");
+    for (const ComponentValue& given : values) {
+        if (!archetype.HasColumn(given.id)) {
+            throw WorldError("cannot create entities with " + GetComponentInfo(given.id).name +
+                             ": their archetype does not have it");
+        }
+    }
+    if (entities.empty()) {
+        return;
+    }
+    const std::size_t reused = std::min(entities.size(), m_freeIndices.size());
+    const std::size_t fresh = entities.size() - reused;
+    if (m_slots.size() + fresh > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()) + 1) {
+        throw WorldError("cannot create " + std::to_string(entities.size()) +
+                         " entities: the entity indices would be used up");
+    }
+    // Freed indices first, latest freed first, as one Create after another would take them.
+    std::uint32_t row = static_cast<std::uint32_t>(archetype.Size());
+    for (std::size_t i = 0; i < reused; ++i) {
+        const std::int32_t index = m_freeIndices[m_freeIndices.size() - 1 - i];
+        Slot& slot = m_slots[static_cast<std::size_t>(index)];
+        slot.archetype = &archetype;
+        slot.row = row++;
+        entities[i] = {index, slot.version};
+    }
+    m_freeIndices.resize(m_freeIndices.size() - reused);
+    m_slots.reserve(m_slots.size() + fresh);
+    for (std::size_t i = reused; i < entities.size(); ++i) {
+        const Slot slot{&archetype, row++};
+        entities[i] = {static_cast<std::int32_t>(m_slots.size()), slot.version};
+        m_slots.push_back(slot);
+    }
+    m_occupancyVersion += archetype.Size() == 0;
+    archetype.AppendMany(entities.data(), entities.size(), values);
+    m_liveCount += entities.size();
+}
+
 void Storage::Destroy(Entity entity) {
     Live(entity, "destroy");
+    DestroyExisting(entity);
+}
+
+void Storage::DestroyExisting(Entity entity) {
     RequireNotIterating("destroy an entity");
     Slot& slot = m_slots[static_cast<std::size_t>(entity.Index)];
     const Entity moved = slot.archetype->Remove(slot.row);

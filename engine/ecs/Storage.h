@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,12 @@ public:
     Archetype& ArchetypeAt(std::size_t i) const { return *m_archetypes[i]; }
 
     Entity Create(Archetype& archetype);
+    // Fills `entities` with new entities of the archetype, in rows one after another, their
+    // records holding `values` (data components of the archetype) or else the defaults.
+    void Create(Archetype& archetype, std::span<Entity> entities, std::span<const ComponentValue> values);
     void Destroy(Entity entity);
+    // Destroy for an entity the caller has just found to exist.
+    void DestroyExisting(Entity entity);
     // Inline, as every entity lookup of the game starts here.
     bool Exists(Entity entity) const {
         if (entity.Index < 0 || static_cast<std::size_t>(entity.Index) >= m_slots.size()) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <cstring>
+#include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -39,6 +41,14 @@ public:
     Entity Create() { return m_storage.Create(m_storage.EmptyArchetype()); }
     // Creates an entity with every component of the archetype at its default value.
     Entity Create(Archetype& archetype) { return m_storage.Create(archetype); }
+    // Creates entities.size() entities of the archetype at once, into `entities`, each with the
+    // given values of some of its data components and the defaults of the rest: the same world as
+    // that many Create(archetype) and Set calls, for a fraction of the cost.
+    template <DataComponent... Ts>
+    void Create(Archetype& archetype, std::span<Entity> entities, const Ts&... values) {
+        const std::array<ComponentValue, sizeof...(Ts)> given{ComponentValue{ComponentIdOf<Ts>(), &values}...};
+        m_storage.Create(archetype, entities, given);
+    }
     template <Component... Ts>
     Archetype& GetArchetype() {
         return m_storage.ArchetypeOf({ComponentIdOf<Ts>()...});
@@ -147,6 +157,8 @@ public:
 
     std::size_t WorkerCount() const { return m_jobs.WorkerCount(); }
     void SetWorkerCount(std::size_t count) { m_jobs.SetWorkerCount(count); }
+    // See JobSystem::RowsPerHelper.
+    void SetRowsPerHelper(std::size_t rows) { m_jobs.SetRowsPerHelper(rows); }
 
 private:
     friend class CommandBuffer;

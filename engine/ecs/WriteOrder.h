@@ -8,23 +8,29 @@
 
 // Writes made from parallel loops (to write queues and command buffers) must come out in the
 // order a serial run would have made them, whatever the thread timing. Every write carries a
-// key: outside parallel loops the next tick of a process-wide clock, inside a parallel loop the
-// loop's reserved base plus the visited entity's position in the loop's enumeration order. Each
-// thread appends to its own segment, whose keys therefore only grow; reading merges the
-// segments by key.
+// key: outside parallel loops the next tick of the writing thread's clock, inside a parallel loop
+// the loop's base, reserved from the clock of the thread that runs the loop, plus the visited
+// entity's position in the loop's enumeration order. Each thread appends to its own segment,
+// whose keys therefore only grow; reading merges the segments by key.
+//
+// Only a world's own thread writes outside its loops, so its clock is enough to order what its
+// buffers hold, and a write costs no atomic operation. A world is driven from one thread; one
+// handed to another thread has its buffers played back and its queues drained first.
 namespace engine::ecs::detail {
 
 // The most threads that may take part in parallel loops, the caller included.
 inline constexpr std::size_t kMaxWriters = 64;
 
-inline std::atomic<std::uint64_t> g_writeClock{0};
+inline thread_local std::uint64_t t_writeClock = 0;
 // 0 for the thread that runs the world, 1.. for the workers of a job system.
 inline thread_local std::size_t t_writerSlot = 0;
 inline thread_local bool t_inParallelLoop = false;
 inline thread_local std::uint64_t t_loopKey = 0;
 
 inline std::uint64_t ReserveWriteKeys(std::uint64_t count) {
-    return g_writeClock.fetch_add(count, std::memory_order_relaxed);
+    const std::uint64_t first = t_writeClock;
+    t_writeClock += count;
+    return first;
 }
 
 inline std::uint64_t NextWriteKey() {

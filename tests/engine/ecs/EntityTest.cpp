@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <span>
+#include <tuple>
+#include <vector>
+
 #include "engine/ecs/World.h"
 #include "tests/engine/ecs/TestComponents.h"
 
@@ -53,6 +57,57 @@ TEST(Entity, DestroyingKeepsEveryOtherEntityReachable) {
     for (int i : {2, 3, 4}) {
         EXPECT_EQ(world.Get<Position>(entities[static_cast<std::size_t>(i)]).x, i);
     }
+}
+
+// Bulk creation must leave the world exactly as one Create and Set after another would: the same
+// identifiers (freed ones first), the same rows, the given values and the defaults.
+TEST(Entity, CreatingManyAtOnceMatchesCreatingThemOneByOne) {
+    const auto prepare = [](World& world) {
+        std::vector<Entity> early(5);
+        for (Entity& entity : early) {
+            entity = world.Create(world.GetArchetype<Position, Health, Speed>());
+        }
+        world.Destroy(early[1]);
+        world.Destroy(early[3]);
+    };
+    const Position start{1, 2, 3};
+    World oneByOne(1);
+    prepare(oneByOne);
+    auto& archetype = oneByOne.GetArchetype<Position, Health, Speed>();
+    std::vector<Entity> expected(6);
+    for (Entity& entity : expected) {
+        entity = oneByOne.Create(archetype);
+        oneByOne.Set(entity, start);
+    }
+    World bulk(1);
+    prepare(bulk);
+    std::vector<Entity> created(6);
+    bulk.Create(bulk.GetArchetype<Position, Health, Speed>(), std::span(created), start);
+
+    EXPECT_EQ(created, expected);
+    const auto rows = [](World& world) {
+        std::vector<std::tuple<Entity, Position, int, float>> seen;
+        world.CreateQuery().All<Position, Health, Speed>().ForEach(
+            [&](Entity e, const Position& p, const Health& h, const Speed& s) { seen.emplace_back(e, p, h.Value, s.Value); });
+        return seen;
+    };
+    EXPECT_EQ(rows(bulk), rows(oneByOne));
+    EXPECT_EQ(bulk.EntityCount(), 9U);
+
+    std::vector<Entity> none;
+    bulk.Create(bulk.GetArchetype<Position>(), std::span(none));
+    EXPECT_TRUE(bulk.CreateQuery().All<Position>().None<Health>().IsEmpty());
+    // An archetype that has never held a row has no arrays yet.
+    std::vector<Entity> first(2);
+    bulk.Create(bulk.GetArchetype<Position, Target>(), std::span(first), start);
+    EXPECT_EQ(bulk.Get<Position>(first[1]), start);
+}
+
+TEST(Entity, CreatingManyWithAValueTheArchetypeLacksCreatesNone) {
+    World world(1);
+    std::vector<Entity> created(3);
+    EXPECT_THROW(world.Create(world.GetArchetype<Position>(), std::span(created), Health{7}), WorldError);
+    EXPECT_EQ(world.EntityCount(), 0U);
 }
 
 TEST(Entity, ErrorNamesTheEntityAndTheComponent) {

@@ -35,8 +35,10 @@ struct Outcome {
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
-// By default enough entities for many tasks, spread over three archetypes.
+// By default enough entities for many tasks, spread over three archetypes, with a helper asked
+// for every thousand rows, as a loop of heavy bodies would be worth sharing.
 void Populate(World& world, int entities = 9000) {
+    world.SetRowsPerHelper(1000);
     auto& plain = world.GetArchetype<Position, Speed, Health>();
     auto& enemy = world.GetArchetype<Position, Speed, Health, EnemyTag>();
     auto& boss = world.GetArchetype<Position, Speed, Health, BossTag>();

@@ -28,8 +28,9 @@ namespace {
 
 using engine::ecs::Entity;
 
-// Enough enemies that every loop over them is split into several tasks.
+// Enough enemies that every loop over them is split into several tasks, each of its own helper.
 constexpr int Enemies = 3000;
+constexpr std::size_t RowsPerHelper = 1024;
 constexpr int Frames = 600;
 constexpr std::uint64_t Seed = 7;
 
@@ -81,6 +82,7 @@ WorldState Play(std::size_t workers, Battlefield::Effects effects = Battlefield:
     const bool withEffects = effects == Battlefield::Effects::On;
     Battlefield field(TestFolder() / ("workers-" + std::to_string(workers) + (withEffects ? "-effects" : "")), Seed,
                       workers, effects);
+    Battlefield::World().SetRowsPerHelper(RowsPerHelper);
     field.SpreadEnemies(Enemies);
     for (int frame = 0; frame < Frames; ++frame) {
         field.Frame();
