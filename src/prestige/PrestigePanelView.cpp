@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "src/economy/WindowShell.h"
 #include "src/presentation/BounceNotification.h"
-#include "src/presentation/WindowShell.h"
 #include "src/prestige/PrestigeProggresBarView.h"
 
 namespace bridgehold {
