@@ -21,13 +21,13 @@
 namespace bridgehold::scenes {
 namespace {
 
-// Enough for a second of the heaviest fighting at three deaths a frame; past that the oldest
-// effect starts over where it is needed, which the eye does not miss in a crowd.
-constexpr int kDeathExplosions = 48;
+// An effect handed out again starts over where it is needed while the sparks it threw live on
+// where they were, so a few of each serve the heaviest fighting, and every effect out is a draw.
+constexpr int kDeathExplosions = 12;
 constexpr int kBomberBlasts = 6;
 constexpr int kTowerBursts = 6;
-constexpr int kBossSparks = 16;
-constexpr int kTeslaSparks = 24;
+constexpr int kBossSparks = 8;
+constexpr int kTeslaSparks = 12;
 constexpr int kTeslaTrails = 8;
 // Coins live a second: a frame's three for a second of frames, and as many for a reward shower.
 constexpr int kCoins = 64;

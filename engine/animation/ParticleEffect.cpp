@@ -202,7 +202,10 @@ void ParticleEffect::Draw() {
         m_matrices.push_back(matrix);
         m_colors.push_back(m_settings.startColor + (m_settings.endColor - m_settings.startColor) * life);
     }
-    const std::shared_ptr<const Mesh>& quad = Engine::Current().Local<ParticleSequences>().quad;
+    if (m_quad == nullptr) {
+        m_quad = Engine::Current().Local<ParticleSequences>().quad;
+    }
+    const std::shared_ptr<const Mesh>& quad = m_quad;
     const int layer = Object().Layer();
     static const PropertyId colorId(ShaderProperties::kColor);
     if (!SystemInfo::SupportsInstancing() || !m_material->InstancingEnabled()) {

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Material;
+class Mesh;
 
 struct ParticleEffectSettings {
     // Seconds of one emission cycle.
@@ -114,6 +115,8 @@ private:
     std::uint32_t m_sequence = 0;
 
     std::shared_ptr<const Material> m_material;
+    // The engine's one particle quad, looked up at the first draw.
+    std::shared_ptr<const Mesh> m_quad;
     // Kept from frame to frame, so drawing allocates nothing once they have grown.
     std::vector<glm::mat4> m_matrices;
     std::vector<glm::vec4> m_colors;

@@ -148,7 +148,7 @@ TEST(FrameDeterminism, EffectsChangeNothingInTheFightAndCreateNoObjectsWhilePlay
     const WorldState shown = Play(1, Battlefield::Effects::On, &objects);
     EXPECT_EQ(FirstDifference(Play(1), shown), "");
     EXPECT_LT(shown.enemies.size(), static_cast<std::size_t>(Enemies)) << "enemies died, so the effects played";
-    EXPECT_GT(objects.first, 300u) << "the pools have made their objects";
+    EXPECT_GT(objects.first, 200u) << "the pools have made their objects";
     EXPECT_EQ(objects.second, objects.first);
 }
 
