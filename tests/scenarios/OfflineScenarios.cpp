@@ -108,7 +108,9 @@ TEST(OfflineScenario, WithoutThePriceThePremiumClaimCannotBePressed) {
         RunBridgehold("until-loaded\nbackground\nclock 3600\nforeground\nframes 30\nbuttons\npress OfflinePremium\n", {},
                       folder);
     bool listed = false;
-    for (const Json& button : run.Reply("buttons")["buttons"]) {
+    // The reply is a copy: kept here, so the loop does not walk a destroyed one.
+    const Json buttons = run.Reply("buttons")["buttons"];
+    for (const Json& button : buttons) {
         listed = listed || button["name"] == "OfflinePremium";
     }
     EXPECT_FALSE(listed);

@@ -159,7 +159,7 @@ struct OpenAlBackend::Device {
         alSourcef(*source, AL_GAIN, settings.volume);
         alSourcePlay(*source);
         voices.emplace(id, Voice{*source, settings.loop});
-        CheckErrors(("starting " + clip.Name()).c_str());
+        CheckErrors("starting a sound");
     }
 };
 
