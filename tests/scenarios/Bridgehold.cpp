@@ -165,6 +165,52 @@ int RunningBridgehold::Wait() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+nlohmann::json Player::Do(const std::string& line) {
+    nlohmann::json reply = m_run.Command(line);
+    EXPECT_EQ(reply.value("ok", false), true) << line << ": " << reply.dump();
+    return reply;
+}
+
+std::optional<nlohmann::json> Player::Button(const std::string& name) {
+    const nlohmann::json reply = Do("buttons");
+    for (const nlohmann::json& button : reply["buttons"]) {
+        if (button["name"] == name) {
+            return button;
+        }
+    }
+    return std::nullopt;
+}
+
+void Player::Tap(const nlohmann::json& point) {
+    Do("tap " + ScreenPoint(point));
+    Do("frames 2");
+}
+
+void Player::Drag(const nlohmann::json& from, const nlohmann::json& to) {
+    Do("down " + ScreenPoint(from));
+    Do("frames 2");
+    Do("move " + ScreenPoint(to));
+    Do("frames 2");
+    Do("up " + ScreenPoint(to));
+    Do("seconds 1");
+}
+
+std::string ScreenPoint(const nlohmann::json& point) {
+    std::ostringstream text;
+    text << point[0].get<float>() << ' ' << point[1].get<float>();
+    return text.str();
+}
+
+std::vector<int> TowerIdsOnCells(const nlohmann::json& state) {
+    std::vector<int> ids;
+    for (const nlohmann::json& cell : state["cells"]) {
+        if (!cell["tower"].is_null()) {
+            ids.push_back(cell["tower"]["id"]);
+        }
+    }
+    return ids;
+}
+
 std::filesystem::path SavedGrid(const std::string& name, const std::vector<int>& towersOnGrid) {
     std::vector<int> towers(kCells, -1);
     std::copy_n(towersOnGrid.begin(), std::min(kCells, towersOnGrid.size()), towers.begin());

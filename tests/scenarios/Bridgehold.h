@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -48,6 +49,31 @@ private:
     std::FILE* m_commands = nullptr;
     std::FILE* m_replies = nullptr;
 };
+
+// A player at the controls of a running game (`--strict`): a command that fails fails the test.
+class Player {
+public:
+    explicit Player(const std::filesystem::path& dataDir) : m_run({"--strict"}, dataDir) {}
+
+    nlohmann::json Do(const std::string& line);
+    nlohmann::json State() { return Do("state")["state"]; }
+    // The button of that name on screen now, as `buttons` lists it.
+    std::optional<nlohmann::json> Button(const std::string& name);
+    // A tap at a screen point [X, Y], and the two frames in which the game answers it.
+    void Tap(const nlohmann::json& point);
+    // A finger put down on one screen point, carried to another and lifted there, and the second
+    // in which the game lets go of what it carried.
+    void Drag(const nlohmann::json& from, const nlohmann::json& to);
+
+private:
+    RunningBridgehold m_run;
+};
+
+// A screen point [X, Y] as the finger commands take it.
+std::string ScreenPoint(const nlohmann::json& point);
+
+// The ids of the towers on the cells of a `state`, in cell order.
+std::vector<int> TowerIdsOnCells(const nlohmann::json& state);
 
 // An empty folder of that name inside the test's own folder.
 std::filesystem::path FreshDataDir(const std::string& name);

@@ -36,34 +36,6 @@ std::filesystem::path WallAndTurret(const std::string& name) {
     return folder;
 }
 
-class Player {
-public:
-    explicit Player(const std::filesystem::path& folder) : m_run({"--strict"}, folder) {}
-
-    Json Do(const std::string& line) {
-        Json reply = m_run.Command(line);
-        EXPECT_EQ(reply.value("ok", false), true) << line << ": " << reply.dump();
-        return reply;
-    }
-    Json State() { return Do("state")["state"]; }
-    std::optional<Json> Button(const std::string& name) {
-        const Json reply = Do("buttons");
-        for (const Json& button : reply["buttons"]) {
-            if (button["name"] == name) {
-                return button;
-            }
-        }
-        return std::nullopt;
-    }
-    void Tap(const Json& point) {
-        Do("tap " + std::to_string(point[0].get<float>()) + " " + std::to_string(point[1].get<float>()));
-        Do("frames 2");
-    }
-
-private:
-    RunningBridgehold m_run;
-};
-
 TEST(DefenceScenario, AWonWaveOpensACellInGridModeAndPaysForTheRepairOfATowerTheEnemiesHit) {
     Player player(WallAndTurret("WallAndTurret"));
     player.Do("until-loaded");

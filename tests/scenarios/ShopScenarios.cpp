@@ -14,16 +14,6 @@ using Json = nlohmann::json;
 
 const Json& Item(const Json& state, int id) { return state["shop"]["items"][static_cast<std::size_t>(id)]; }
 
-std::vector<int> TowerIdsOnCells(const Json& state) {
-    std::vector<int> ids;
-    for (const Json& cell : state["cells"]) {
-        if (!cell["tower"].is_null()) {
-            ids.push_back(cell["tower"]["id"]);
-        }
-    }
-    return ids;
-}
-
 bool HasButton(const Json& reply, const std::string& name) {
     for (const Json& button : reply["buttons"]) {
         if (button["name"] == name) {
