@@ -3,8 +3,6 @@
 // itself reports, so art and placement may change within reason.
 #include "tests/apps/window/WindowFixture.h"
 
-#include "engine/core/LogicalScreen.h"
-
 #include <glm/common.hpp>
 #include <nlohmann/json.hpp>
 
@@ -19,49 +17,13 @@ using testing::Picture;
 
 constexpr int kTurret = 10;
 constexpr int kMortar = 20;
-// Half the logical screen: the window the tests open.
-constexpr float kScale = 0.5f;
-
 std::string At(const Json& point) {
     std::ostringstream text;
     text << point[0].get<float>() << ' ' << point[1].get<float>();
     return text.str();
 }
 
-class CarryScreenshotTest : public testing::WindowTest {
-protected:
-    // The replies of a run of the script, headless or in the window.
-    static std::vector<Json> Run(const std::string& mode, const std::string& name, const std::string& script) {
-        const auto folder = testing::TestFolder();
-        const auto file = folder / (name + ".txt");
-        const auto replies = folder / (name + ".replies");
-        std::ofstream(file) << script;
-        const int status = std::system((OnDisplay() + " '" BRIDGEHOLD_BINARY "' " + mode + " --data-dir '" +
-                                        (folder / "data").string() + "' --script '" + file.string() + "' > '" +
-                                        replies.string() + "' 2>/dev/null")
-                                           .c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name;
-        std::ifstream in(replies);
-        std::vector<Json> answers;
-        for (std::string line; std::getline(in, line);) {
-            answers.push_back(Json::parse(line));
-        }
-        return answers;
-    }
-
-    // The pixels of the window within `radius` of a logical-screen point for which test(x, y) holds.
-    template <class Test> static int Around(const Picture& picture, const Json& point, int radius, Test test) {
-        const int cx = static_cast<int>(point[0].get<float>() * kScale);
-        const int cy = static_cast<int>((engine::LogicalScreen::kHeight - point[1].get<float>()) * kScale);
-        int count = 0;
-        for (int y = std::max(0, cy - radius); y < std::min(picture.height, cy + radius); ++y) {
-            for (int x = std::max(0, cx - radius); x < std::min(picture.width, cx + radius); ++x) {
-                count += test(x, y) ? 1 : 0;
-            }
-        }
-        return count;
-    }
-};
+class CarryScreenshotTest : public testing::WindowTest {};
 
 TEST_F(CarryScreenshotTest, TheCarriedTowerIsUnderTheFingerAndTheMergeableCellGlows) {
     const auto folder = testing::TestFolder();
@@ -77,13 +39,13 @@ TEST_F(CarryScreenshotTest, TheCarriedTowerIsUnderTheFingerAndTheMergeableCellGl
                 {"TutorialStep", 3},            {"isTutorialCompleted", true}}
                .dump();
 
-    const std::vector<Json> points = Run("--headless", "points", "until-loaded\nseconds 0.5\nstate\n");
+    const std::vector<Json> points = RunScript("--headless", "points", "until-loaded\nseconds 0.5\nstate\n");
     ASSERT_EQ(points.size(), 3u);
     const Json& cells = points[2]["state"]["cells"];
     // Lifted from the first cell and held over the bridge in front of the grid.
     const Json pointer = {cells[0]["screen"][0].get<float>() - 150, cells[0]["screen"][1].get<float>() + 250};
     const std::vector<Json> replies =
-        Run("", "carry",
+        RunScript("", "carry",
             "until-loaded\nseconds 0.5\nscreenshot " + (folder / "before.png").string() + "\ndown " +
                 At(cells[0]["screen"]) + "\nframes 1\nmove " + At(pointer) + "\nframes 20\nstate\nscreenshot " +
                 (folder / "carrying.png").string() + "\n");
@@ -99,7 +61,7 @@ TEST_F(CarryScreenshotTest, TheCarriedTowerIsUnderTheFingerAndTheMergeableCellGl
         const glm::ivec3 d = glm::abs(carrying.At(x, y) - before.At(x, y));
         return d.r + d.g + d.b > 90;
     };
-    EXPECT_GT(Around(carrying, carried["screen"], 25, changed), 400) << "the tower is drawn under the finger";
+    EXPECT_GT(testing::CountAround(carrying, carried["screen"], 25, changed), 400) << "the tower is drawn under the finger";
     // The warm glow of a cell's highlight, a colour the planks and slabs never have.
     const auto glowIn = [](const Picture& picture) {
         return [&picture](int x, int y) {
@@ -107,10 +69,10 @@ TEST_F(CarryScreenshotTest, TheCarriedTowerIsUnderTheFingerAndTheMergeableCellGl
             return p.r > 200 && p.g > 160 && p.b < 130;
         };
     };
-    EXPECT_GT(Around(carrying, cells[1]["screen"], 60, glowIn(carrying)),
-              5 * Around(before, cells[1]["screen"], 60, glowIn(before)) + 50)
+    EXPECT_GT(testing::CountAround(carrying, cells[1]["screen"], 60, glowIn(carrying)),
+              5 * testing::CountAround(before, cells[1]["screen"], 60, glowIn(before)) + 50)
         << "the cell of the equal turret glows";
-    EXPECT_LT(Around(carrying, cells[2]["screen"], 30, glowIn(carrying)), 50) << "the mortar's cell does not";
+    EXPECT_LT(testing::CountAround(carrying, cells[2]["screen"], 30, glowIn(carrying)), 50) << "the mortar's cell does not";
 }
 
 } // namespace

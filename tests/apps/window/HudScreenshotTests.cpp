@@ -3,7 +3,6 @@
 // colour in the HUD's regions, never at exact pixels.
 #include "tests/apps/window/WindowFixture.h"
 
-#include <glm/common.hpp>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -26,20 +25,6 @@ constexpr int kPanelTop = 310;
 constexpr int kPanelBottom = 650;
 constexpr int kBridgeTop = 700;
 constexpr int kBridgeBottom = 850;
-
-// How much neighbouring pixels differ on average: the wood's grain is sharp, its blur is not.
-double Sharpness(const Picture& picture, int top, int bottom) {
-    double sum = 0;
-    int pairs = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = 1; x < picture.width; ++x) {
-            const glm::ivec3 d = glm::abs(picture.At(x, y) - picture.At(x - 1, y));
-            sum += d.r + d.g + d.b;
-            ++pairs;
-        }
-    }
-    return sum / pairs;
-}
 
 class HudScreenshotTest : public testing::WindowTest {};
 
@@ -83,7 +68,7 @@ TEST_F(HudScreenshotTest, MidWaveShowsTheStripAndTheBarAndAWonWaveItsPrizeOverTh
     EXPECT_GE(won.DistinctColours(kPanelTop, kPanelBottom), 4 * testing::kNotBlank) << "its texts and button";
     EXPECT_LT(won.Count(kProgressTop, kProgressBottom, [](glm::ivec3 p) { return p.r > 180 && p.g < 110; }), 200)
         << "the top bar has made room";
-    EXPECT_LT(Sharpness(won, kBridgeTop, kBridgeBottom), Sharpness(during, kBridgeTop, kBridgeBottom) / 3)
+    EXPECT_LT(won.Sharpness(kBridgeTop, kBridgeBottom), during.Sharpness(kBridgeTop, kBridgeBottom) / 3)
         << "the game behind the panel is blurred";
 }
 

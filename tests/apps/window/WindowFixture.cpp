@@ -3,9 +3,12 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include <glm/common.hpp>
+
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <set>
 
 namespace bridgehold::testing {
@@ -29,6 +32,19 @@ int Picture::Count(int top, int bottom, const std::function<bool(glm::ivec3)>& k
         }
     }
     return count;
+}
+
+double Picture::Sharpness(int top, int bottom) const {
+    double sum = 0;
+    int pairs = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 1; x < width; ++x) {
+            const glm::ivec3 d = glm::abs(At(x, y) - At(x - 1, y));
+            sum += d.r + d.g + d.b;
+            ++pairs;
+        }
+    }
+    return pairs == 0 ? 0 : sum / pairs;
 }
 
 Picture ReadPng(const std::filesystem::path& file) {
@@ -86,6 +102,25 @@ nlohmann::ordered_json SaveWithTurrets(int turrets, int wave) {
     return {{"Version", "1.0.0"}, {"Gold", 500},           {"Premium", 10},         {"WaveNumber", wave},
             {"GridLevels", levels}, {"TowersOnGrid", towers}, {"TowersHealth", healths}, {"TutorialStep", 3},
             {"isTutorialCompleted", true}};
+}
+
+std::vector<nlohmann::json> WindowTest::RunScript(const std::string& mode, const std::string& name,
+                                                  const std::string& script) {
+    const auto folder = TestFolder();
+    const auto file = folder / (name + ".txt");
+    const auto replies = folder / (name + ".replies");
+    std::ofstream(file) << script;
+    const int status = std::system((OnDisplay() + " '" BRIDGEHOLD_BINARY "' " + mode + " --data-dir '" +
+                                    (folder / "data").string() + "' --script '" + file.string() + "' > '" +
+                                    replies.string() + "' 2>/dev/null")
+                                       .c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name;
+    std::ifstream in(replies);
+    std::vector<nlohmann::json> answers;
+    for (std::string line; std::getline(in, line);) {
+        answers.push_back(nlohmann::json::parse(line));
+    }
+    return answers;
 }
 
 } // namespace bridgehold::testing

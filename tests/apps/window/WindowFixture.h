@@ -2,10 +2,13 @@
 #include "tests/apps/window/XvfbServer.h"
 #include "tests/support/TestFolder.h"
 
+#include "engine/core/LogicalScreen.h"
+
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -14,11 +17,12 @@
 
 namespace bridgehold::testing {
 
-// Pictures are 540 x 960 in the default window; a top bar of 150 of the 1920 logical pixels is
+// Pictures are 540 x 960 in the default window, half the logical screen; a top bar of 150 of the 1920 logical pixels is
 // its top 75 rows.
 constexpr int kTopBarRows = 70;
 // More distinct colours than the clear colour, a flat rectangle and their blended edges can make.
 constexpr std::size_t kNotBlank = 8;
+constexpr float kPictureScale = 0.5f;
 
 // A PNG file as the tests look at it: rows from the top, RGB.
 struct Picture {
@@ -31,7 +35,24 @@ struct Picture {
     std::size_t DistinctColours(int top, int bottom) const;
     // Pixels of a kind in rows [top, bottom) across the whole width.
     int Count(int top, int bottom, const std::function<bool(glm::ivec3)>& kind) const;
+    // How much neighbouring pixels of rows [top, bottom) differ on average: sharp wood grain
+    // differs much, its blur little.
+    double Sharpness(int top, int bottom) const;
 };
+
+// The pixels within `radius` of a point of the logical screen (as `state` reports them) for
+// which test(x, y) holds.
+template <class Test> int CountAround(const Picture& picture, const nlohmann::json& point, int radius, Test test) {
+    const int cx = static_cast<int>(point[0].get<float>() * kPictureScale);
+    const int cy = static_cast<int>((engine::LogicalScreen::kHeight - point[1].get<float>()) * kPictureScale);
+    int count = 0;
+    for (int y = std::max(0, cy - radius); y < std::min(picture.height, cy + radius); ++y) {
+        for (int x = std::max(0, cx - radius); x < std::min(picture.width, cx + radius); ++x) {
+            count += test(x, y) ? 1 : 0;
+        }
+    }
+    return count;
+}
 
 // Empty when the file is missing or no PNG.
 Picture ReadPng(const std::filesystem::path& file);
@@ -53,6 +74,10 @@ protected:
     // Runs the real binary on our display with its output thrown away, or its error output
     // written to `errors` when one is given; answers its exit status.
     static int RunBridgehold(const std::string& arguments, const std::filesystem::path& errors = {});
+    // The replies of a run of `script` (saved as NAME.txt in the test's folder) on the data folder
+    // "data" there, in `mode` ("" for the window, "--headless"); a failed run fails the test.
+    static std::vector<nlohmann::json> RunScript(const std::string& mode, const std::string& name,
+                                                 const std::string& script);
 
 private:
     static inline XvfbServer* s_xvfb = nullptr;
