@@ -36,11 +36,7 @@ engine::RectTransform& ModeButton(ToggleModeButtonView& view, engine::SceneObjec
     engine::SceneObject& box =
         MakeBox(name, canvas, {0.5f, 0}, {0.5f, 0.5f}, {x, BottomPanelView::ButtonShownY}, kButtonSize);
     view.m_button = engine::RefTo(box.AddComponent<engine::Button>());
-    // Behind the face, the same size: it shows only when a marker pulses it out round the edge.
-    AddImage(MakeFill("Glow", box), sprite, kWhite).SetRaycastTarget(false);
-    auto& face = AddImage(MakeFill("Face", box), sprite, kWhite);
-    face.SetRaycastTarget(false);
-    view.m_buttonImage = engine::RefTo(face);
+    view.m_buttonImage = engine::RefTo(AddFaceOverGlow(box, sprite, kWhite));
     view.m_buttonText = engine::RefTo(AddText(MakeFill("Label", box), text, 44, kModeTextColor));
     view.m_normalSprite = sprite;
     view.m_exitSprite = sprite;
@@ -87,10 +83,7 @@ void BuildModeButtons(engine::SceneObject& bottomCanvas, BottomPanelView& bottom
     repair.m_otherModeButton = engine::RefTo(gridButton);
 
     // A glow pulses round the button when a cell has become affordable.
-    auto& notification = gridButton.Object().AddComponent<BounceNotification>();
-    notification.m_markerImage =
-        engine::RefTo(*gridButton.Object().FindChild("Glow")->GetComponent<engine::Image>());
-    grid.m_notification = engine::RefTo(notification);
+    grid.m_notification = engine::RefTo(AddMarker(gridButton.Object()));
 
     grid.m_togglePanel = engine::RefTo(Selector(grid, bottomCanvas));
     engine::SceneObject& hint = MakeBox("GridUpgradeHint", bottomCanvas, {0.5f, 1}, {0.5f, 1}, {0, -150}, {1000, 90});

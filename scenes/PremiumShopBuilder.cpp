@@ -139,7 +139,7 @@ void BuildPremiumShop() {
     engine::Button& open =
         MakeButton("PremiumShopButton", TopBarContent(), {0, 0}, {130, -90}, {220, 140}, "BONUS", 52, kOpenButtonColor);
     shop.m_openButton = engine::RefTo(open);
-    shop.m_notification = engine::RefTo(AddMarker(open.Object(), {48, 48}));
+    shop.m_notification = engine::RefTo(AddMarker(open.Object()));
     StagedManager<PremiumShopManager>("PremiumShopManager").m_shop = engine::RefTo(shop);
     references.m_premiumShop = engine::RefTo(shop);
 }

@@ -81,7 +81,7 @@ glm::vec2 CardPosition(int column, int row) {
 engine::Button& AddButton(const std::string& name, engine::SceneObject& parent, glm::vec2 anchor, glm::vec2 position,
                           glm::vec2 size, glm::vec4 color, const std::string& label, int fontSize) {
     engine::SceneObject& box = MakeBox(name, parent, anchor, {anchor.x, anchor.y}, position, size);
-    AddImage(box, assets::ArtNames::kButton, color);
+    AddFaceOverGlow(box, assets::ArtNames::kButton, color);
     if (!label.empty()) {
         AddText(MakeFill("Label", box), label, fontSize, kWhite);
     }
@@ -188,7 +188,7 @@ PrestigeProggresBarView& BuildProgress(engine::SceneObject& window) {
     engine::Button& prestige =
         AddButton("PrestigeButton", window, {1, 1}, {-70, -310}, {360, 120}, kPrestigeColor, "PRESTIGE", 60);
     bar.m_prestigeButton = engine::RefTo(prestige);
-    bar.m_notification = engine::RefTo(AddMarker(prestige.Object(), {44, 44}));
+    bar.m_notification = engine::RefTo(AddMarker(prestige.Object()));
 
     engine::SceneObject& confirmation = MakeFill("PrestigeConfirmation", window);
     AddImage(confirmation, "", kDimColor);
@@ -236,7 +236,7 @@ void BuildPrestige() {
                                      "PRESTIGE", 52);
     open.Object().GetComponent<engine::RectTransform>()->SetPivot({0, 1});
     panel.m_openButton = engine::RefTo(open);
-    panel.m_notification = engine::RefTo(AddMarker(open.Object(), {48, 48}));
+    panel.m_notification = engine::RefTo(AddMarker(open.Object()));
     bar.m_panelNotification = panel.m_notification;
     references.m_prestige = engine::RefTo(panel);
     references.m_prestigeProgresBarView = engine::RefTo(bar);

@@ -30,6 +30,7 @@ constexpr glm::vec4 kWhite{1, 1, 1, 1};
 constexpr glm::vec4 kWindowColor{0.10f, 0.13f, 0.22f, 0.97f};
 constexpr glm::vec4 kItemColor{0.18f, 0.22f, 0.34f, 1};
 constexpr glm::vec4 kTabColor{0.28f, 0.34f, 0.50f, 1};
+constexpr glm::vec4 kTabOnColor{0.36f, 0.52f, 0.86f, 1};
 constexpr glm::vec4 kBuyColor{0.30f, 0.72f, 0.32f, 1};
 constexpr glm::vec4 kCloseColor{0.85f, 0.28f, 0.22f, 1};
 constexpr glm::vec4 kShopButtonColor{0.95f, 0.55f, 0.15f, 1};
@@ -40,6 +41,12 @@ constexpr glm::vec2 kWindowSize{1000, 1560};
 constexpr glm::vec2 kItemSize{470, 220};
 constexpr glm::vec4 kPriceColor{0.16f, 0.12f, 0.04f, 1};
 constexpr std::array<const char*, ShopView::PageCount> kPageNames{"WALLS", "TURRETS", "MORTARS", "TESLAS"};
+
+// A button's face over its glow, with the attention marker that pulses the glow.
+BounceNotification& AddMarkedFace(engine::SceneObject& button, glm::vec4 color, engine::Image*& face) {
+    face = &AddFaceOverGlow(button, assets::ArtNames::kButton, color);
+    return AddMarker(button);
+}
 
 // A dark cover and a padlock over the item, as the locked and the unlocking looks share them.
 struct LockCover {
@@ -125,17 +132,24 @@ void BuildPages(ShopView& shop, engine::SceneObject& window) {
     for (int page = 0; page < ShopView::PageCount; ++page) {
         engine::SceneObject& tab = MakeBox(std::string("ShopTab/") + kPageNames[page], window, {0, 1}, {0, 1},
                                            {20 + page * (tabWidth + 7), -150}, {tabWidth, 110});
-        AddImage(tab, assets::ArtNames::kButton, kTabColor);
+        engine::Image* face = nullptr;
+        BounceNotification& marker = AddMarkedFace(tab, page == 0 ? kTabOnColor : kTabColor, face);
         AddText(MakeFill("Label", tab), kPageNames[page], 40, kWhite);
         auto& toggle = tab.AddComponent<engine::Toggle>();
         toggle.SetIsOnWithoutNotify(page == 0);
         toggle.SetGroup(&group);
+        // The page on screen is the lit tab.
+        toggle.Keep(toggle.OnValueChanged().Subscribe([image = engine::RefTo(*face)](bool on) {
+            if (engine::Image* shown = image.Get()) {
+                shown->SetColor(on ? kTabOnColor : kTabColor);
+            }
+        }));
 
         engine::SceneObject& pageBox =
             MakeBox(std::string("ShopPage/") + kPageNames[page], window, {0.5f, 1}, {0.5f, 1}, {0, -290}, {kWindowSize.x, 1200});
         auto& pageView = pageBox.AddComponent<ShopPageView>();
         pageView.m_shop = engine::RefTo(shop);
-        pageView.m_notification = engine::RefTo(AddMarker(tab, {40, 40}));
+        pageView.m_notification = engine::RefTo(marker);
         for (int slot = 0; slot < levels; ++slot) {
             BuildItem(pageBox, pageView, page * levels + slot, slot);
         }
@@ -175,10 +189,10 @@ void BuildShop() {
     // Under the top bar, over the far bank: it makes room with the bar while a window or mode is
     // open, and covers neither the grid nor the bottom bar's buttons.
     engine::SceneObject& open = MakeBox("ShopButton", TopBarContent(), {1, 0}, {1, 1}, {-20, -20}, {220, 140});
-    AddImage(open, assets::ArtNames::kButton, kShopButtonColor);
+    engine::Image* face = nullptr;
+    shop.m_notification = engine::RefTo(AddMarkedFace(open, kShopButtonColor, face));
     AddText(MakeFill("Label", open), "SHOP", 56, kWhite);
     shop.m_openButton = engine::RefTo(open.AddComponent<engine::Button>());
-    shop.m_notification = engine::RefTo(AddMarker(open, {48, 48}));
     references.m_shop = engine::RefTo(shop);
 }
 

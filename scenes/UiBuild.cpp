@@ -50,6 +50,13 @@ engine::Image& AddImage(engine::SceneObject& box, const std::string& sprite, glm
     return image;
 }
 
+engine::Image& AddFaceOverGlow(engine::SceneObject& button, const std::string& sprite, glm::vec4 color) {
+    AddImage(MakeFill("Glow", button), sprite, {1, 1, 1, 1}).SetRaycastTarget(false);
+    engine::Image& face = AddImage(MakeFill("Face", button), sprite, color);
+    face.SetRaycastTarget(false);
+    return face;
+}
+
 engine::Text& AddText(engine::SceneObject& box, const std::string& text, int fontSize, glm::vec4 color) {
     auto& label = box.AddComponent<engine::Text>();
     label.SetText(text);
@@ -61,16 +68,19 @@ engine::Text& AddText(engine::SceneObject& box, const std::string& text, int fon
 engine::Button& MakeButton(const std::string& name, engine::SceneObject& parent, glm::vec2 anchor, glm::vec2 position,
                            glm::vec2 size, const std::string& label, int fontSize, glm::vec4 color) {
     engine::SceneObject& box = MakeBox(name, parent, anchor, {0.5f, 0.5f}, position, size);
-    AddImage(box, assets::ArtNames::kButton, color);
+    AddFaceOverGlow(box, assets::ArtNames::kButton, color);
     auto& button = box.AddComponent<engine::Button>();
     AddText(MakeFill("Label", box), label, fontSize, {1, 1, 1, 1});
     return button;
 }
 
-BounceNotification& AddMarker(engine::SceneObject& button, glm::vec2 size) {
-    engine::SceneObject& marker = MakeBox("Notification", button, {1, 1}, {0.5f, 0.5f}, {-8, -8}, size);
-    auto& notification = marker.AddComponent<BounceNotification>();
-    notification.m_markerImage = engine::RefTo(AddImage(marker, assets::ArtNames::kLoadingWheel, glm::vec4(1)));
+BounceNotification& AddMarker(engine::SceneObject& button) {
+    engine::SceneObject* glow = button.FindChild("Glow");
+    if (glow == nullptr) {
+        throw std::logic_error("An attention marker needs a face over a glow on button " + button.Name());
+    }
+    auto& notification = button.AddComponent<BounceNotification>();
+    notification.m_markerImage = engine::RefTo(*glow->GetComponent<engine::Image>());
     return notification;
 }
 

@@ -31,12 +31,16 @@ engine::SceneObject& MakeBox(const std::string& name, engine::SceneObject& paren
 engine::SceneObject& MakeFill(const std::string& name, engine::SceneObject& parent);
 engine::Image& AddImage(engine::SceneObject& box, const std::string& sprite, glm::vec4 color);
 engine::Text& AddText(engine::SceneObject& box, const std::string& text, int fontSize, glm::vec4 color);
-// A button centred on `position`, with its label in a child "Label".
+// A button's face over a glow of the same size (the child "Glow"), which shows only when an
+// attention marker tints it and pulses it out round the edge: a marker at rest is not seen.
+engine::Image& AddFaceOverGlow(engine::SceneObject& button, const std::string& sprite, glm::vec4 color);
+// A button centred on `position`, its face over a glow, with its label in a child "Label".
 engine::Button& MakeButton(const std::string& name, engine::SceneObject& parent, glm::vec2 anchor, glm::vec2 position,
                            glm::vec2 size, const std::string& label, int fontSize,
                            glm::vec4 color = {0.95f, 0.55f, 0.15f, 1});
-// The pulsing attention marker in the top right corner of a button.
-bridgehold::BounceNotification& AddMarker(engine::SceneObject& button, glm::vec2 size);
+// The attention marker of a button whose face lies over a glow (as AddFaceOverGlow and MakeButton
+// build it): it tints the glow and pulses it out round the face, and is not seen at rest.
+bridgehold::BounceNotification& AddMarker(engine::SceneObject& button);
 // The top bar's content, which the windows' buttons hang from; built with the HUD.
 engine::SceneObject& TopBarContent();
 
