@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
@@ -199,6 +200,13 @@ std::string ScreenPoint(const nlohmann::json& point) {
     std::ostringstream text;
     text << point[0].get<float>() << ' ' << point[1].get<float>();
     return text.str();
+}
+
+std::vector<int> SeedsToPlay(std::vector<int> seeds) {
+    if (std::getenv("BRIDGEHOLD_ONE_SEED") != nullptr && !seeds.empty()) {
+        seeds.resize(1);
+    }
+    return seeds;
 }
 
 std::vector<int> TowerIdsOnCells(const nlohmann::json& state) {

@@ -82,6 +82,11 @@ std::filesystem::path FreshDataDir(const std::string& name);
 // the tower of id towersOnGrid[i] at full health (-1: an empty cell; missing entries are empty).
 std::filesystem::path SavedGrid(const std::string& name, const std::vector<int>& towersOnGrid);
 
+// The seeds a test that plays one game on several seeds plays: all of them, or only the first
+// where BRIDGEHOLD_ONE_SEED is set (the sanitizer build's tests set it: one game finds a fault of
+// memory as well as four, and the plain build plays them all).
+std::vector<int> SeedsToPlay(std::vector<int> seeds);
+
 // Tower ids of the shipped catalogue.
 constexpr int kTurretLevel0 = 10;
 constexpr int kTurretLevel5 = 15;

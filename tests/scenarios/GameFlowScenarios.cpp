@@ -113,7 +113,7 @@ TEST(GameFlowScenario, ALostWaveBringsTheTowersBackFromTheSavePointAndKeepsTheGo
 // living enemies, so the wave is won only with the bridge empty.
 TEST(GameFlowScenario, TheWaveCountsTheLivingEnemiesInEveryFrame) {
     constexpr int kFramesOfTheSecondWave = 3600;
-    for (const int seed : {1, 2, 3, 4}) {
+    for (const int seed : SeedsToPlay({1, 2, 3, 4})) {
         const auto folder = SavedGame("CountsTheLiving" + std::to_string(seed), kTurretLevel5, 2, 1.0f, 0);
         std::string script =
             "until-loaded\npress NextWaveButton\nseconds 60\npress WavePrizeClose\npress NextWaveButton\n";

@@ -41,15 +41,18 @@ protected:
         std::string errors;
     };
 
-    // The game from `save` for 600 frames, as `bridgehold --screenshot` takes it.
+    // The game from `save` after 600 frames, in the window.
     static Run Play(const std::string& name, const nlohmann::ordered_json& save) {
         const auto folder = testing::TestFolder() / name;
         std::filesystem::create_directories(folder / "data");
         std::ofstream(folder / "data" / "data.json") << save.dump();
         const auto shot = folder / "shot.png";
         const auto errors = folder / "errors.txt";
-        EXPECT_EQ(RunBridgehold("--data-dir '" + (folder / "data").string() + "' --seed 3 --screenshot '" +
-                                    shot.string() + "' --frames 600",
+        // Only the last frame is drawn: the game is the same, and software drawing of every frame
+        // would take most of the test's time.
+        std::ofstream(folder / "script.txt") << "frames 600\nscreenshot " << shot.string() << "\n";
+        EXPECT_EQ(RunBridgehold("--data-dir '" + (folder / "data").string() + "' --seed 3 --draw-command-ends --script '" +
+                                    (folder / "script.txt").string() + "'",
                                 errors),
                   0)
             << name;
