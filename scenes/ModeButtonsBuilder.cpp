@@ -43,6 +43,14 @@ engine::RectTransform& ModeButton(ToggleModeButtonView& view, engine::SceneObjec
     return *box.GetComponent<engine::RectTransform>();
 }
 
+// A line under the top edge that says what a tap does in a mode, hidden until the mode is on.
+engine::SceneObject& Hint(const std::string& name, const std::string& text, engine::SceneObject& canvas) {
+    engine::SceneObject& hint = MakeBox(name, canvas, {0.5f, 1}, {0.5f, 1}, {0, -150}, {1000, 90});
+    AddText(hint, text, 44, kHintColor);
+    hint.SetActive(false);
+    return hint;
+}
+
 // x1, x10, x100 and max in one row; x1 is on at the start, as the mode's value is.
 engine::RectTransform& Selector(GridUpgradeModeView& view, engine::SceneObject& canvas) {
     engine::SceneObject& panel = MakeBox("GridMultiplierSelector", canvas, {0.5f, 0}, {0.5f, 0.5f},
@@ -86,10 +94,8 @@ void BuildModeButtons(engine::SceneObject& bottomCanvas, BottomPanelView& bottom
     grid.m_notification = engine::RefTo(AddMarker(gridButton.Object()));
 
     grid.m_togglePanel = engine::RefTo(Selector(grid, bottomCanvas));
-    engine::SceneObject& hint = MakeBox("GridUpgradeHint", bottomCanvas, {0.5f, 1}, {0.5f, 1}, {0, -150}, {1000, 90});
-    AddText(hint, "TAP A CELL TO UNLOCK OR UPGRADE IT", 44, kHintColor);
-    hint.SetActive(false);
-    grid.m_blendOverlay = hint.GetRef();
+    grid.m_blendOverlay = Hint("GridUpgradeHint", "TAP A CELL TO UNLOCK OR UPGRADE IT", bottomCanvas).GetRef();
+    repair.m_hint = Hint("RepairHint", "TAP A DAMAGED TOWER TO REPAIR IT", bottomCanvas).GetRef();
 
     bottom.m_gridUpgradeButton = engine::RefTo(gridButton);
     bottom.m_repairButton = engine::RefTo(repairButton);

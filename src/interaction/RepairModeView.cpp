@@ -1,5 +1,6 @@
 #include "src/interaction/RepairModeView.h"
 
+#include "engine/core/SceneObject.h"
 #include "src/camera/CameraManager.h"
 #include "src/grid/GridUpgradeManager.h"
 #include "src/interaction/InputManager.h"
@@ -40,6 +41,7 @@ void RepairModeView::OnActivate() {
     }
     ShowState(true, RepairText);
     HideOtherModeButton();
+    ShowHint(true);
 }
 
 void RepairModeView::OnDeactivate() {
@@ -54,7 +56,14 @@ void RepairModeView::OnDeactivate() {
     }
     ShowOtherModeButton();
     ShowState(false, RepairText);
+    ShowHint(false);
     isRepairModeActive = false;
+}
+
+void RepairModeView::ShowHint(bool shown) {
+    if (engine::SceneObject* hint = m_hint.Get()) {
+        hint->SetActive(shown);
+    }
 }
 
 } // namespace bridgehold

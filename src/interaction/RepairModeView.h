@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "src/presentation/ToggleModeButtonView.h"
 
@@ -11,6 +12,9 @@ public:
     static constexpr const char* RepairText = "REPAIR";
 
     bool isRepairModeActive = false;
+    // The line that tells the player what a tap does while the mode is on: with every tower at
+    // full health no label shows, and the screen would otherwise say nothing.
+    engine::Ref<engine::SceneObject> m_hint;
 
     static RepairModeView* Current();
 
@@ -21,6 +25,7 @@ protected:
 
 private:
     engine::Task BindWhenReady();
+    void ShowHint(bool shown);
 };
 
 } // namespace bridgehold
