@@ -2,6 +2,7 @@
 #include "apps/bridgehold/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/render/NullRenderBackend.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -66,7 +67,7 @@ public:
 
 private:
     static std::filesystem::path FreshFolder(const Defence& setup) {
-        const auto folder = std::filesystem::temp_directory_path() / ("bridgehold-two-games-" + setup.name);
+        const auto folder = testing::TestFolder() / setup.name;
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         std::vector<int> levels(20, 0);
