@@ -72,6 +72,9 @@ void WindowTest::SetUp() {
         GTEST_SKIP() << "no X server for the window tests: " << s_xvfb->Problem();
     }
     ::setenv("DISPLAY", s_xvfb->Display().c_str(), 1);
+    // Mesa's software renderer starts a thread per processor; a test's small pictures draw as
+    // fast on one, and the suite's parallel tests keep the others (unless the caller chose).
+    ::setenv("LP_NUM_THREADS", "1", 0);
 }
 
 std::string WindowTest::OnDisplay() {
