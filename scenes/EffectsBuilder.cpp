@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilders.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ShaderNames.h"
 #include "engine/ui/RectTransform.h"
 #include "src/towers/tesla/TeslaAttack.h"
@@ -87,15 +86,18 @@ Pool& ParticlePool(engine::SceneObject& parent, const std::string& name, const S
     return pool;
 }
 
-MoneyVisualsManager::Pool& CoinPool(engine::SceneObject& parent, const std::string& name, const char* texture,
-                                    float size, bool premium, int capacity) {
-    auto material = Glowing(texture);
-    material->SetInstancingEnabled(false);
-    std::shared_ptr<const engine::Mesh> quad = engine::MakeQuad(size, size);
-    auto& pool = engine::CreateObject(name, &parent).AddComponent<MoneyVisualsManager::Pool>();
-    pool.SetObjectTemplate({name, [material, quad, premium](engine::SceneObject& root) {
-                                root.AddComponent<engine::MeshRenderer>(quad, material);
-                                root.AddComponent<MoneyParticleController>().m_isPremium = premium;
+MoneyVisualsManager::Pool& CoinPool(MoneyVisualsManager& money, const std::string& name, const char* texture, float size,
+                                    bool premium, int capacity) {
+    auto look = std::make_shared<CoinLook>();
+    look->mesh = engine::MakeQuad(size, size);
+    look->material = Glowing(texture);
+    look->flying.reserve(static_cast<std::size_t>(capacity));
+    money.m_coinLooks.push_back(look);
+    auto& pool = engine::CreateObject(name, &money.Object()).AddComponent<MoneyVisualsManager::Pool>();
+    pool.SetObjectTemplate({name, [look, premium](engine::SceneObject& root) {
+                                auto& coin = root.AddComponent<MoneyParticleController>();
+                                coin.m_isPremium = premium;
+                                coin.m_look = look;
                             }});
     pool.SetCapacity(capacity);
     return pool;
@@ -111,12 +113,11 @@ void BuildMoney(engine::SceneObject& effects, engine::SceneObject* moneyPanel) {
     auto& money = engine::CreateObject("MoneyVisualsManager", &effects).AddComponent<MoneyVisualsManager>();
     money.m_moneyFinalDestination = Anchor(moneyPanel, "Gold/GoldIcon");
     money.m_premiumFinalDestination = Anchor(moneyPanel, "Premium/PremiumIcon");
-    engine::SceneObject& holder = money.Object();
     money.m_moneyObjectPools = {
-        engine::RefTo(CoinPool(holder, "Coin", assets::ArtNames::kGoldIcon, kCoinSize, false, kCoins)),
-        engine::RefTo(CoinPool(holder, "MediumPile", assets::ArtNames::kCoinPileMedium, kPileSize, false, kPiles)),
-        engine::RefTo(CoinPool(holder, "BigPile", assets::ArtNames::kCoinPileBig, kPileSize, false, kPiles)),
-        engine::RefTo(CoinPool(holder, "PremiumCoin", assets::ArtNames::kPremiumIcon, kCoinSize, true, kPremiumCoins)),
+        engine::RefTo(CoinPool(money, "Coin", assets::ArtNames::kGoldIcon, kCoinSize, false, kCoins)),
+        engine::RefTo(CoinPool(money, "MediumPile", assets::ArtNames::kCoinPileMedium, kPileSize, false, kPiles)),
+        engine::RefTo(CoinPool(money, "BigPile", assets::ArtNames::kCoinPileBig, kPileSize, false, kPiles)),
+        engine::RefTo(CoinPool(money, "PremiumCoin", assets::ArtNames::kPremiumIcon, kCoinSize, true, kPremiumCoins)),
     };
 }
 

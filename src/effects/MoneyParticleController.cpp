@@ -28,6 +28,8 @@ void MoneyParticleController::Update() {
     FaceMainCamera();
     if (m_progressSqr >= 0.99f) {
         Object().SetActive(false);
+    } else if (m_look != nullptr) {
+        m_look->flying.push_back(GetTransform().LocalToWorld());
     }
 }
 

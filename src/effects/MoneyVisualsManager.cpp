@@ -5,6 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Ray.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SystemInfo.h"
 #include "engine/ui/RectTransform.h"
 #include "src/camera/CameraManager.h"
 #include "src/effects/MoneyParticleController.h"
@@ -13,7 +15,9 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace bridgehold {
 namespace {
@@ -84,6 +88,32 @@ void MoneyVisualsManager::Update() {
         m_queueHead = 0;
     }
     m_counter = 0;
+}
+
+void MoneyVisualsManager::LateUpdate() {
+    const bool drawing = engine::Graphics::IsDrawing();
+    for (const std::shared_ptr<CoinLook>& look : m_coinLooks) {
+        std::vector<glm::mat4>& flying = look->flying;
+        if (drawing && !flying.empty()) {
+            Draw(*look);
+        }
+        flying.clear();
+    }
+}
+
+void MoneyVisualsManager::Draw(const CoinLook& look) {
+    const std::span<const glm::mat4> flying(look.flying);
+    if (!engine::SystemInfo::SupportsInstancing()) {
+        for (const glm::mat4& coin : flying) {
+            engine::Graphics::DrawMesh(look.mesh, look.material, coin, Object().Layer());
+        }
+        return;
+    }
+    for (std::size_t first = 0; first < flying.size(); first += engine::Graphics::kMaxInstancesPerDraw) {
+        const std::size_t count = std::min<std::size_t>(engine::Graphics::kMaxInstancesPerDraw, flying.size() - first);
+        engine::Graphics::DrawMeshInstanced(look.mesh, look.material, flying.subspan(first, count), static_cast<int>(count),
+                                            Object().Layer());
+    }
 }
 
 void MoneyVisualsManager::SpawnMoneyEffect(int index, const glm::vec3& position) {

@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstddef>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -20,6 +21,7 @@ class RectTransform;
 namespace bridgehold {
 
 class MoneyParticleController;
+struct CoinLook;
 
 // Coins that fly from dead enemies and from rewards to the money counters. A crowd killed at once
 // shows as a few heaps a frame, each standing for up to five deaths; the gold itself is paid
@@ -39,6 +41,8 @@ public:
     engine::Ref<engine::RectTransform> m_moneyFinalDestination;
     engine::Ref<engine::RectTransform> m_premiumFinalDestination;
     std::vector<engine::Ref<Pool>> m_moneyObjectPools;
+    // The looks of the pools' coins, drawn after the coins have moved.
+    std::vector<std::shared_ptr<CoinLook>> m_coinLooks;
     int m_frameLimiter = 3;
 
     void SpawnCoin(const glm::vec3& position) { SpawnMoneyEffect(SingleCoin, position); }
@@ -62,9 +66,11 @@ public:
 protected:
     engine::Task OnStart() override;
     void Update() override;
+    void LateUpdate() override;
 
 private:
     engine::Task RunShower(int effect, int count);
+    void Draw(const CoinLook& look);
     // Where a shower's coins appear is only for the eye: drawn from a sequence of the shower's
     // own, so a reward never changes what the game's random source gives next.
     float Scatter();
