@@ -233,4 +233,15 @@ std::filesystem::path SavedGame(const std::string& name, int towerId, int count,
     return WrittenSave(name, levels, towers, wave, health);
 }
 
+bool SentEvent(const std::filesystem::path& folder, const std::string& event) {
+    std::ifstream file(folder / "analytics.jsonl");
+    for (std::string line; std::getline(file, line);) {
+        const nlohmann::json json = nlohmann::json::parse(line, nullptr, false);
+        if (json.is_object() && json.value("sink", "") == "analytics" && json.value("event", "") == event) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace bridgehold::scenarios

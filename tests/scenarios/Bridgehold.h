@@ -95,4 +95,7 @@ constexpr int kTurretLevel5 = 15;
 // grid locked, at the given wave, with 500 gold.
 std::filesystem::path SavedGame(const std::string& name, int towerId, int count, float health, int wave);
 
+// Whether the run in the data folder sent the analytics event.
+bool SentEvent(const std::filesystem::path& dataDir, const std::string& event);
+
 } // namespace bridgehold::scenarios

@@ -76,21 +76,23 @@ TEST(OfflineScenario, EachWayToCollectPaysItsMultipleOrLeavesTheOfferStanding) {
         double multiple;
         bool screenStays;
         int premiumSpent;
+        const char* event;
     };
     const Case cases[] = {
-        {"Watched", 10, "ads rewarded\npress OfflineAd\nseconds 7", 2, false, 0},
-        {"Skipped", 10, "ads skipped\npress OfflineAd\nseconds 3", 0, true, 0},
-        {"Failed", 10, "ads failed\npress OfflineAd\nseconds 1", 0, true, 0},
-        {"SkippedThenCollected", 10, "ads skipped\npress OfflineAd\nseconds 3\npress OfflineCollect", 1, false, 0},
-        {"Premium", 40, "press OfflinePremium", 3, false, kOfflinePrice},
-        {"ExactPremium", kOfflinePrice, "press OfflinePremium", 3, false, kOfflinePrice},
-        {"Exit", 10, "press OfflineExit", 1, false, 0},
+        {"Watched", 10, "ads rewarded\npress OfflineAd\nseconds 7", 2, false, 0, "Ad_placement_offline"},
+        {"Skipped", 10, "ads skipped\npress OfflineAd\nseconds 3", 0, true, 0, "Ad_placement_offline"},
+        {"Failed", 10, "ads failed\npress OfflineAd\nseconds 1", 0, true, 0, "Ad_placement_offline"},
+        {"SkippedThenCollected", 10, "ads skipped\npress OfflineAd\nseconds 3\npress OfflineCollect", 1, false, 0,
+         "Offline_used_normal"},
+        {"Premium", 40, "press OfflinePremium", 3, false, kOfflinePrice, "Offline_used_premium"},
+        {"ExactPremium", kOfflinePrice, "press OfflinePremium", 3, false, kOfflinePrice, "Offline_used_premium"},
+        {"Exit", 10, "press OfflineExit", 1, false, 0, "Offline_used_normal"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto folder = SavedDefence(std::string("OfflineClaim") + c.name, c.premium);
         const RunResult run = RunBridgehold(
-            std::string("until-loaded\nbackground\nclock 3600\nforeground\nframes 30\nstate\n") + c.commands + "\nstate\n",
+            std::string("until-loaded\nbackground\nclock 3600\nforeground\nframes 30\nstate\n") + c.commands + "\nstate\nframes 2\n",
             {"--strict"}, folder);
         ASSERT_EQ(run.exitCode, 0) << run.replies.back().dump();
         const Json offer = run.Reply("state", 0)["state"];
@@ -99,6 +101,7 @@ TEST(OfflineScenario, EachWayToCollectPaysItsMultipleOrLeavesTheOfferStanding) {
         EXPECT_NEAR(after["gold"].get<double>() - offer["gold"].get<double>(), c.multiple * offered, offered * 0.01 + 1);
         EXPECT_EQ(after["offline"].is_null(), !c.screenStays);
         EXPECT_EQ(offer["premium"].get<int>() - after["premium"].get<int>(), c.premiumSpent);
+        EXPECT_TRUE(SentEvent(folder, c.event));
     }
 }
 

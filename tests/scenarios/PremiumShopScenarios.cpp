@@ -73,6 +73,7 @@ TEST(PremiumShopScenario, TheGoldStripPaysThroughItsSegmentsAndRestsOverARestart
     const Json restarted = again.Reply("state", 1)["state"]["freeCash"][0];
     EXPECT_EQ(restarted["segment"], 0);
     EXPECT_EQ(restarted["state"], "collect");
+    EXPECT_TRUE(SentEvent(folder, "premium_shop_open"));
 }
 
 // Short of gold four times in a row (with room on the grid), the player is shown the gold packs over the tower shop; a
@@ -84,7 +85,7 @@ TEST(PremiumShopScenario, TheFourthPurchaseShortOfGoldOpensTheGoldPacks) {
     std::ofstream(folder / "data.json") << save.dump();
     const RunResult run = RunBridgehold(
         "until-loaded\npress ShopButton\nseconds 1\npress ShopItem/0\npress ShopItem/0\npress ShopItem/0\nstate\n"
-        "press ShopItem/0\nseconds 1\nstate\npress GoldPack/GSmall\nstate\npress PremiumShopCloseButton\nseconds 1\nstate\n",
+        "press ShopItem/0\nseconds 1\nstate\npress GoldPack/GSmall\nstate\npress PremiumShopCloseButton\nseconds 1\nstate\nframes 2\n",
         {"--strict"}, folder);
     ASSERT_EQ(run.exitCode, 0) << run.replies.back().dump();
     const Json three = run.Reply("state", 0)["state"]["ui"]["open"];
@@ -100,6 +101,8 @@ TEST(PremiumShopScenario, TheFourthPurchaseShortOfGoldOpensTheGoldPacks) {
     EXPECT_EQ(std::count(closed.begin(), closed.end(), "PremiumShop"), 0);
     EXPECT_EQ(std::count(closed.begin(), closed.end(), "Shop"), 1);
     EXPECT_EQ(std::count(closed.begin(), closed.end(), "TopPanel"), 0) << "the tower shop's screen stays";
+    EXPECT_TRUE(SentEvent(folder, "buy_pack_GSmall"));
+    EXPECT_FALSE(SentEvent(folder, "premium_shop_open")) << "an opening by the tower shop is not the player's";
 }
 
 } // namespace
