@@ -65,7 +65,11 @@ void OfflineScreenView::LoadCost() {
     }
 }
 
-void OfflineScreenView::EnableScreenAndUpdate() { StartTask(OpenOfflineScreen()); }
+// A refill replaces the one before, which may still be waiting for a video.
+void OfflineScreenView::EnableScreenAndUpdate() {
+    StopAllTasks();
+    StartTask(OpenOfflineScreen());
+}
 
 void OfflineScreenView::DisableScreen() {
     StopAllTasks();
