@@ -88,6 +88,38 @@ void RunWorld(benchmark::State& state, World& world, engine::ecs::Query query) {
     benchmark::DoNotOptimize(world.EntityCount());
 }
 
+// The same loop over plain arrays, compiled for vectorisation: the figure to hold the column view
+// against, whose body runs this very loop over each archetype's spans.
+[[gnu::optimize("O3")]] void WorkColumns(std::span<const Position> p, std::span<const Velocity> v, std::span<Output> o) {
+    for (std::size_t i = 0; i < o.size(); ++i) {
+        Work(p[i], v[i], o[i]);
+    }
+}
+
+void IteratePlainVectorised(benchmark::State& state) {
+    std::vector<Position> positions(kEntities);
+    std::vector<Velocity> velocities(kEntities);
+    std::vector<Output> outputs(kEntities);
+    for (auto _ : state) {
+        WorkColumns(positions, velocities, outputs);
+        benchmark::DoNotOptimize(outputs.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void IterateWorldColumns(benchmark::State& state) {
+    World world(1);
+    std::vector<Entity> created(kEntities);
+    world.Create(world.GetArchetype<Position, Velocity, Output>(), std::span(created));
+    auto query = world.CreateQuery().All<Position, Velocity, Output>();
+    for (auto _ : state) {
+        query.ForEachChunk([](std::span<const Position> p, std::span<const Velocity> v, std::span<Output> o) {
+            WorkColumns(p, v, o);
+        });
+        benchmark::ClobberMemory();
+    }
+}
+
 void IteratePlain(benchmark::State& state) { RunPlain(state, kEntities); }
 void IteratePlainArrayOfStructs(benchmark::State& state) { RunPlainArrayOfStructs(state, kEntities); }
 
@@ -228,6 +260,8 @@ void Parallel(benchmark::State& state, std::size_t workers) {
 BENCHMARK(IteratePlain)->Name("Iterate/Plain")->Unit(benchmark::kMillisecond);
 BENCHMARK(IteratePlainArrayOfStructs)->Name("Iterate/PlainArrayOfStructs")->Unit(benchmark::kMillisecond);
 BENCHMARK(IterateWorld)->Name("Iterate/World")->Unit(benchmark::kMillisecond);
+BENCHMARK(IteratePlainVectorised)->Name("Iterate/PlainVectorised")->Unit(benchmark::kMillisecond);
+BENCHMARK(IterateWorldColumns)->Name("Iterate/WorldColumns")->Unit(benchmark::kMillisecond);
 BENCHMARK(IterateFilteredPlain)->Name("IterateFiltered/Plain")->Unit(benchmark::kMillisecond);
 BENCHMARK(IterateFilteredWorld)->Name("IterateFiltered/World")->Unit(benchmark::kMillisecond);
 BENCHMARK(IterateTwoArchetypesPlain)

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -76,6 +77,15 @@ public:
     template <class F>
     void ForEachParallel(F&& body) {
         Loop<true>(body, typename detail::LoopSignature<F>::Parameters{});
+    }
+
+    // Visits the matching entities an archetype at a time, in enumeration order: the body gets
+    // that archetype's rows as plain spans of one length, one per component it names (and
+    // optionally a std::span<const Entity> first), so its own loop over them is a plain array loop
+    // that the compiler can vectorise.
+    template <class F>
+    void ForEachChunk(F&& body) {
+        Chunks(body, typename detail::LoopSignature<F>::Parameters{});
     }
 
     // As ForEachParallel, handing the body first the value of the shared component T that the
@@ -220,6 +230,51 @@ private:
                 },
                 rows / rowsPerHelper);
         }
+    }
+
+    template <class Span>
+    struct SpanElement;
+    template <class T, std::size_t Extent>
+    struct SpanElement<std::span<T, Extent>> {
+        using Type = T;
+    };
+    template <class Span>
+    using ElementOf = typename SpanElement<std::remove_cvref_t<Span>>::Type;
+
+    template <class F, class First, class... Rest>
+    void Chunks(F& body, detail::TypeList<First, Rest...>) {
+        if constexpr (std::is_same_v<std::remove_const_t<ElementOf<First>>, Entity>) {
+            static_assert(std::is_const_v<ElementOf<First>>, "a chunk's entities are read-only");
+            RunChunks<true, ElementOf<Rest>...>(body, std::index_sequence_for<Rest...>{});
+        } else {
+            RunChunks<false, ElementOf<First>, ElementOf<Rest>...>(body, std::index_sequence_for<First, Rest...>{});
+        }
+    }
+
+    template <bool WithEntity, class... Elements, class F, std::size_t... I>
+    void RunChunks(F& body, std::index_sequence<I...>) {
+        static_assert((DataComponent<std::remove_const_t<Elements>> && ...),
+                      "chunk parameters are spans of data components");
+        const std::array<ComponentId, sizeof...(Elements)> ids{ComponentIdOf<std::remove_const_t<Elements>>()...};
+        static char signature;
+        if (m_checkedSignature != &signature) {
+            RequireListed(ids.data(), ids.size());
+            m_checkedSignature = &signature;
+        }
+        Refresh();
+        const IterationScope scope(*m_storage);
+        ForEachMatch(0, [&](const Archetype& archetype, std::uint64_t) {
+            const std::size_t rows = archetype.Size();
+            if (rows == 0) {
+                return;
+            }
+            if constexpr (WithEntity) {
+                body(std::span<const Entity>(archetype.Entities(), rows),
+                     std::span<Elements>(static_cast<Elements*>(archetype.Column(ids[I])), rows)...);
+            } else {
+                body(std::span<Elements>(static_cast<Elements*>(archetype.Column(ids[I])), rows)...);
+            }
+        });
     }
 
     // Visits the matching archetypes that carry the shared values, in enumeration order, each

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/ecs/World.h"
 #include "tests/engine/ecs/TestComponents.h"
@@ -144,6 +146,31 @@ TEST(QueryLoop, HandsOverRecordsAndWritesTakeEffectAtOnce) {
     query.ForEach([](Entity, Position& p, const Speed& s) { p.x = p.z * s.Value; });
     EXPECT_EQ(world.Get<Position>(a), (Position{2.25f, 0, 1.5f}));
     EXPECT_EQ(world.Get<Position>(b), (Position{9, 0, 3}));
+}
+
+// A chunk is one archetype's rows: the spans line up with the entities, follow the enumeration
+// order, skip what the query filters out, and write into the world's records.
+TEST_F(QueryFilter, ChunksAreTheArchetypesRowsInEnumerationOrder) {
+    world.Create(world.GetArchetype<Position, Health>());  // a second row in B's archetype
+    Query query = world.CreateQuery().All<Position, Health>().None<BossTag>();
+    std::vector<std::size_t> sizes;
+    std::string visited;
+    query.ForEachChunk([&](std::span<const Entity> entities, std::span<Health> health, std::span<const Position> position) {
+        ASSERT_EQ(health.size(), entities.size());
+        ASSERT_EQ(position.size(), entities.size());
+        sizes.push_back(entities.size());
+        for (std::size_t i = 0; i < entities.size(); ++i) {
+            health[i].Value = static_cast<int>(i) + 1;
+            visited += names.count(entities[i]) != 0 ? names.at(entities[i]) : "?";
+        }
+    });
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{2}));
+    EXPECT_EQ(visited, "B?");
+    EXPECT_EQ(world.Get<Health>(Named("B")).Value, 1);
+    EXPECT_EQ(world.Get<Health>(Named("E")).Value, Health{}.Value);
+
+    EXPECT_THROW(query.ForEachChunk([](std::span<Speed>) {}), WorldError);
+    EXPECT_THROW(query.ForEachChunk([&](std::span<const Position>) { world.Create(); }), StructuralChangeError);
 }
 
 TEST(QueryLoop, VisitingAComponentTheQueryDoesNotRequireIsRefused) {
