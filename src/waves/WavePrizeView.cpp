@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "src/economy/PremiumShopView.h"
 #include "src/foundation/flow/GameFlow.h"
 #include "src/presentation/BlurBackgroundView.h"
 #include "src/presentation/BottomPanelView.h"
@@ -27,6 +28,14 @@ engine::RectTransform* PanelRect(const engine::Ref<engine::Image>& panel) {
 float HiddenX(const engine::RectTransform& panel) {
     const engine::RectTransform* parent = panel.ParentRect();
     return parent != nullptr ? parent->Rect().Size().x : panel.Rect().Size().x;
+}
+
+// The prize is in the wallet already; the premium shop's counter shows it as a reward once the
+// panel goes.
+PremiumShopAnimation* PremiumCounter() {
+    const GlobalReferenceManager* references = GlobalReferenceManager::Instance();
+    auto* shop = references != nullptr ? dynamic_cast<PremiumShopView*>(references->PremiumShop()) : nullptr;
+    return shop != nullptr ? &shop->Animation() : nullptr;
 }
 
 } // namespace
@@ -81,6 +90,9 @@ void WavePrizeView::Display(const Wave& wave) {
     if (engine::Text* text = m_winText.Get()) {
         text->SetText(" " + wave.WinPrize.GetText() + " TOKENS!");
     }
+    if (PremiumShopAnimation* counter = PremiumCounter()) {
+        counter->AddPremium(wave.WinPrize);
+    }
 }
 
 void WavePrizeView::Hide() {
@@ -108,6 +120,9 @@ void WavePrizeView::Hide() {
         if (BottomPanelView* bottom = references->BottomPanel()) {
             bottom->MoveInWithButtons();
         }
+    }
+    if (PremiumShopAnimation* counter = PremiumCounter()) {
+        counter->InvokeBuffer();
     }
 }
 
