@@ -6,6 +6,7 @@
 #include "scenes/CrateBuilder.h"
 #include "scenes/CrosshairBuilder.h"
 #include "scenes/DragBuilder.h"
+#include "scenes/DroneBuilder.h"
 #include "scenes/EconomyBuilder.h"
 #include "scenes/EffectsBuilder.h"
 #include "scenes/EnemiesBuilder.h"
@@ -66,6 +67,7 @@ void BuildManagers() {
     BuildEconomyManagers(managers);
     BuildPremiumShopManager(managers);
     BuildPrestigeManager(managers);
+    BuildDroneManager(managers);
     BuildGameFlowManagers(managers);
 }
 
@@ -87,6 +89,7 @@ void BuildInterface() {
     BuildShop();
     BuildPremiumShop();
     BuildPrestige();
+    BuildDroneScreens();
     BuildCrateView();
     BuildGameFlowScreens();
     BuildRateUs();

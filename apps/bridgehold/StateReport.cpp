@@ -14,6 +14,11 @@
 #include "src/crates/CrateDropManager.h"
 #include "src/drag/Shredder.h"
 #include "src/drag/TowerDragAndDrop.h"
+#include "src/drone/QTEDroneController.h"
+#include "src/drone/QuickTimeEventGoldView.h"
+#include "src/drone/QuickTimeEventManager.h"
+#include "src/drone/QuickTimeEventManagerUI.h"
+#include "src/drone/QuickTimeEventPremiumView.h"
 #include "src/economy/OnlineIncomeManager.h"
 #include "src/economy/FreeCashView.h"
 #include "src/economy/OfflineManager.h"
@@ -319,6 +324,33 @@ Json DescribeFreeCash(const PremiumShopManager& manager) {
     return strips;
 }
 
+// The drone in the air (its screen point and the kind of reward it pays), the kind the next one
+// pays, and the reward screen a tapped drone opened.
+void ReportDrone(Json& state) {
+    const QuickTimeEventManager* drones = QuickTimeEventManager::Instance();
+    if (drones == nullptr) {
+        return;
+    }
+    const QTEDroneController* drone = drones->Drone();
+    const std::string kind = NameOf(drones->CurrentPayout());
+    state["drone"] = drone != nullptr && !drone->IsExploded()
+                         ? Json{{"screen", ScreenPoint(drone->GetTransform().Position())}, {"reward", kind}}
+                         : Json();
+    const GlobalReferenceManager* references = GlobalReferenceManager::Instance();
+    const QuickTimeEventManagerUI* screens = references != nullptr ? references->QteScreenManager() : nullptr;
+    Json offer;
+    if (screens != nullptr && screens->IsGoldScreenShown()) {
+        const QuickTimeEventGoldView& view = *screens->m_goldView.Get();
+        offer = Json{{"screen", "gold"}, {"gold", view.RegularReward().Value()}, {"adGold", view.AdReward().Value()}};
+    } else if (screens != nullptr && screens->IsPremiumScreenShown()) {
+        const QuickTimeEventPremiumView& view = *screens->m_premiumView.Get();
+        offer = Json{{"screen", "premium"},
+                     {"gold", view.GoldReward().Value()},
+                     {"premium", view.PremiumReward().Value()}};
+    }
+    state["droneEvent"] = Json{{"next", kind}, {"offer", std::move(offer)}, {"chance", drones->DroneSpawnData().CurrentChance}};
+}
+
 // The level reached, whether a reset is open now and what it pays, and every node of the tree.
 void ReportPrestige(Json& state) {
     const PrestigeManager* prestige = PrestigeManager::Instance();
@@ -392,6 +424,7 @@ Json BuildStateReport() {
     }
     ReportShop(state);
     ReportPrestige(state);
+    ReportDrone(state);
     if (const CrateDropManager* crates = CrateDropManager::Instance()) {
         const Tower* tower = crates->TowerFromCrate();
         state["crate"] = Json{{"dropTimer", crates->DropTimer()},

@@ -42,7 +42,7 @@ public:
 
     // The lose screen's tap: play goes on from the restored state.
     void StartGame() { m_stop = false; }
-    void StopTime(bool stopTime);
+    void StopTime(bool stopTime) override;
     // Called after every tower destroyed on the grid. Waits while the player carries a tower.
     void CheckEndOfGameCondition(bool isOnGrid);
     // Does nothing once the game is stopped, so a loss runs only once.

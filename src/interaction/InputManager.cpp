@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "src/camera/CameraManager.h"
 #include "src/drag/TowerDragAndDrop.h"
+#include "src/drone/QTEDroneController.h"
 #include "src/foundation/utilities/BlockAccessManager.h"
 #include "src/grid/GridUpgradeManager.h"
 #include "src/combat/targeting/TargetableArea.h"
@@ -91,8 +92,12 @@ void InputManager::OnFingerTap(const engine::Finger& finger) {
             BlockAccessManager::Instance().CanRepairtowers()) {
             repairs->RepairTower(*tower);
         }
+        return;
     }
-    // Otherwise a tap on the drone collects it, once the drone is in the game.
+    QTEDroneController* drone = object->CompareTag(QteDroneTag) ? object->GetComponent<QTEDroneController>() : nullptr;
+    if (drone != nullptr && BlockAccessManager::Instance().CanClickQuickTimeEvent()) {
+        drone->DroneClicked();
+    }
 }
 
 void InputManager::Update() {

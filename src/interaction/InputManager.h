@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 struct Finger;
@@ -20,13 +21,15 @@ class TowerDragAndDrop;
 // Turns touches on the battlefield into game actions: a finger going down on a tower picks it up,
 // one going down on the targetable area starts manual aiming. It also holds the two interaction
 // modes, repair and grid upgrade, in which no finger picks a tower up or starts aiming; in repair
-// mode a tap on a tower repairs it.
+// mode a tap on a tower repairs it, in the others a tap on the drone collects it.
 // A finger over the interface belongs to the interface and never reaches the battlefield.
 class InputManager : public SceneSingleton<InputManager>, public InteractionModes {
 public:
     using SceneSingleton<InputManager>::Instance;
     using SceneSingleton<InputManager>::Initialized;
     using SceneSingleton<InputManager>::WaitUntillInitialized;
+
+    static constexpr std::string_view QteDroneTag = "Drone";
 
     // Raised with true when repair mode is switched on, with false when it is switched off.
     engine::Event<bool> RepairModeEnabled;

@@ -28,6 +28,8 @@ public:
     virtual void SetIsGameRated(bool rated) = 0;
     // Offers the rating panel after the prize of every fifth wave, until the game is rated.
     virtual void RateGame() = 0;
+    // Stops combat time for a pop-up, or lets it run again.
+    virtual void StopTime(bool stopTime) = 0;
     // Saves now, wave or not (the prestige's reset is a save point of its own).
     virtual void ManualSave() = 0;
 

@@ -12,6 +12,7 @@
 #include "src/enemies/EnemiesShuffle.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/grid/GridUpgradeManager.h"
+#include "src/drone/QuickTimeEventManager.h"
 #include "src/prestige/PrestigeManager.h"
 #include "src/shop/TowerBuyManager.h"
 #include "src/shop/UnlockableManager.h"
@@ -32,6 +33,7 @@ engine::Task SaveData::NeededToBeReady() {
     co_await WavesManager::WaitUntillInitialized();
     co_await GridUpgradeManager::WaitUntillInitialized();
     co_await CrateDropManager::WaitUntillInitialized();
+    co_await QuickTimeEventManager::WaitUntillInitialized();
     co_await PrestigeManager::WaitUntillInitialized();
     // The saved codes are the tree's nodes', so the tree must stand first.
     co_await engine::WaitUntil([] { return PrestigeManager::Initialized() && PrestigeManager::Instance()->IsTreeBuilt(); });
@@ -79,6 +81,9 @@ void SaveData::GetData() {
     }
     JsonDateTime = bridgehold::JsonDateTime::FromDateTime(engine::Application::Now()).ToJsonText();
     UnlockedEnemies = EnemiesShuffle::Instance().GetUnlockedEnemiesArray();
+    if (const QuickTimeEventManager* drones = QuickTimeEventManager::Instance()) {
+        QteCurrentPayout = static_cast<int>(drones->CurrentPayout());
+    }
     if (const PrestigeManager* prestige = PrestigeManager::Instance()) {
         Prestiges = prestige->GetStateCodeArray();
         PrestigeLevel = prestige->PrestigeLevel();
@@ -132,6 +137,9 @@ void SaveData::SetDataOnGameStart(bool withWaveManager) {
     if (CrateDropManager* crates = CrateDropManager::Instance()) {
         crates->SetCrateTypeDrawList(CrateTypeDrawList);
         crates->SetLevelDrawList(LevelDrawList);
+    }
+    if (QuickTimeEventManager* drones = QuickTimeEventManager::Instance()) {
+        drones->SetCurrentPayout(QteCurrentPayout);
     }
     if (PrestigeManager* prestige = PrestigeManager::Instance()) {
         prestige->LoadStateCodeArray(Prestiges);

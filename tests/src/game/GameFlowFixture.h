@@ -13,6 +13,7 @@
 #include "src/game/GameplayManager.h"
 #include "src/game/LoseScreenManagerUI.h"
 #include "src/game/LoseScreenView.h"
+#include "src/drone/QuickTimeEventManager.h"
 #include "src/prestige/PrestigeManager.h"
 #include "src/presentation/GlobalReferenceManager.h"
 #include "src/presentation/UIManager.h"
@@ -56,6 +57,7 @@ protected:
         m_crates = &managers.AddComponent<CrateDropManager>();
         managers.AddComponent<PremiumShopManager>();
         managers.AddComponent<PrestigeManager>();
+        managers.AddComponent<QuickTimeEventManager>();
         m_gameplay = &managers.AddComponent<GameplayManager>();
 
         engine::SceneObject& screen = m_engine.CreateObject("LoseScreenUi");
