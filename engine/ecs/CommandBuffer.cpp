@@ -29,19 +29,19 @@ void CommandBuffer::Record(Op op, ComponentId component, Entity entity, Archetyp
     if (segment.entries.empty()) {
         m_filled.Mark(slot);
     }
-    Command command{};
-    command.entity = entity;
-    command.op = op;
+    std::uint64_t payload;
     if (op == Op::Create) {
-        command.archetype = archetype;
+        payload = reinterpret_cast<std::uintptr_t>(archetype);
     } else {
-        command.change = {component, kNoValue};
+        std::uint32_t offset = kNoValue;
+        if (value) {
+            offset = static_cast<std::uint32_t>(segment.values.size());
+            const auto* bytes = static_cast<const std::byte*>(value);
+            segment.values.insert(segment.values.end(), bytes, bytes + size);
+        }
+        payload = component | (std::uint64_t{offset} << 32);
     }
-    if (value) {
-        command.change.value = static_cast<std::uint32_t>(segment.values.size());
-        const auto* bytes = static_cast<const std::byte*>(value);
-        segment.values.insert(segment.values.end(), bytes, bytes + size);
-    }
+    const Command command{entity, payload, op};
     segment.entries.push_back({detail::NextWriteKey(), command});
 }
 
@@ -72,30 +72,30 @@ void CommandBuffer::Playback(World& world) {
     detail::VisitInKeyOrder(*segments, filled, [&](Segment& segment, Entry& entry) {
         const Command& command = entry.command;
         if (command.op == Op::Create) {
-            created[static_cast<std::size_t>(-(command.entity.Index + 1))] = storage.Create(
-                command.archetype ? *command.archetype : storage.EmptyArchetype());
+            Archetype* archetype = command.TargetArchetype();
+            created[static_cast<std::size_t>(-(command.entity.Index + 1))] =
+                storage.Create(archetype ? *archetype : storage.EmptyArchetype());
             return;
         }
         const Entity entity = resolve(command.entity);
         if (!storage.Exists(entity)) {
             return;  // it went away before playback, and with it what the command would change
         }
-        // Read only by the commands that carry one: the rest keep an archetype there.
         const auto value = [&]() -> const void* {
-            return command.change.value == kNoValue ? nullptr : segment.values.data() + command.change.value;
+            return command.ValueOffset() == kNoValue ? nullptr : segment.values.data() + command.ValueOffset();
         };
         switch (command.op) {
         case Op::Destroy:
             storage.DestroyExisting(entity);
             break;
         case Op::Add:
-            storage.Add(entity, command.change.component, value());
+            storage.Add(entity, command.Component(), value());
             break;
         case Op::Remove:
-            storage.Remove(entity, command.change.component);
+            storage.Remove(entity, command.Component());
             break;
         case Op::Set:
-            storage.Set(entity, command.change.component, value());
+            storage.Set(entity, command.Component(), value());
             break;
         case Op::Create:
             break;

@@ -61,17 +61,19 @@ private:
     enum class Op : std::uint8_t { Create, Destroy, Add, Remove, Set };
     static constexpr std::uint32_t kNoValue = UINT32_MAX;
 
-    // 32 bytes: a frame's buffers carry thousands of these.
+    // 32 bytes with its key: a frame's buffers carry thousands of these. The payload is packed
+    // into one word, not a union of smaller fields, so that writing a command is a few whole
+    // stores the processor can forward.
     struct Command {
         Entity entity;
-        union {
-            Archetype* archetype;  // Create; nullptr stands for the empty archetype
-            struct {
-                ComponentId component;
-                std::uint32_t value;  // offset into the segment's values, or kNoValue
-            } change;              // Add, Remove, Set
-        };
+        // Create: the archetype's address (0 for the empty archetype). Otherwise the component in
+        // the low half and the offset of its value in the segment's values (or kNoValue) above it.
+        std::uint64_t payload;
         Op op;
+
+        Archetype* TargetArchetype() const { return reinterpret_cast<Archetype*>(static_cast<std::uintptr_t>(payload)); }
+        ComponentId Component() const { return static_cast<ComponentId>(payload); }
+        std::uint32_t ValueOffset() const { return static_cast<std::uint32_t>(payload >> 32); }
     };
     struct Entry {
         std::uint64_t key;
