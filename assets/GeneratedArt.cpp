@@ -29,6 +29,7 @@ engine::TextureLibrary GenerateArt(const ArtOptions& options) {
     library.Add(ArtNames::kPremiumIcon, MakePremiumIcon());
     library.Add(ArtNames::kLogo, MakeLogo());
     library.Add(ArtNames::kLoadingWheel, MakeLoadingWheel());
+    library.Add(ArtNames::kLoadingBackdrop, MakeLoadingBackdrop());
     library.Add(ArtNames::kBridge, MakeBridgePlanks());
     library.Add(ArtNames::kGround, MakeGround());
     library.Add(ArtNames::kWater, MakeWater());

@@ -25,6 +25,7 @@ struct ArtNames {
     static constexpr const char* kPremiumIcon = "icon_premium";
     static constexpr const char* kLogo = "logo";
     static constexpr const char* kLoadingWheel = "wheel";
+    static constexpr const char* kLoadingBackdrop = "loading_backdrop";
     static constexpr const char* kBridge = "bridge";
     static constexpr const char* kGround = "ground";
     static constexpr const char* kWater = "water";

@@ -147,6 +147,22 @@ Bitmap MakeLogo() {
     return logo;
 }
 
+Bitmap MakeLoadingBackdrop() {
+    Bitmap backdrop(108, 192);
+    const vec2 glow(54.0f, 70.0f);
+    for (int y = 0; y < backdrop.Height(); ++y) {
+        for (int x = 0; x < backdrop.Width(); ++x) {
+            // Night blue, deepening downwards, with a soft light behind the emblem.
+            const float depth = (y + 0.5f) / static_cast<float>(backdrop.Height());
+            const float light = std::clamp(1.0f - glm::length(vec2(x + 0.5f, y + 0.5f) - glow) / 70.0f, 0.0f, 1.0f);
+            const glm::vec4 sky = glm::mix(Rgb(0x23416B), Rgb(0x0E1626), depth);
+            const glm::vec4 color = glm::mix(sky, Rgb(0x3C6FA8), light * light * 0.7f);
+            backdrop.At(x, y) = glm::u8vec4(glm::round(color * 255.0f));
+        }
+    }
+    return backdrop;
+}
+
 Bitmap MakeLoadingWheel() {
     Bitmap wheel(128, 128);
     const vec2 centre(64.0f, 64.0f);

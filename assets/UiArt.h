@@ -27,6 +27,8 @@ engine::Bitmap MakeGoldIcon();
 engine::Bitmap MakePremiumIcon();
 // The game's emblem on the loading screen: a shield with the bridge and two towers on it.
 engine::Bitmap MakeLogo();
+// The loading screen's night-blue backdrop, lit behind the emblem.
+engine::Bitmap MakeLoadingBackdrop();
 // A white ring that the loading screen sweeps round with a radial fill.
 engine::Bitmap MakeLoadingWheel();
 

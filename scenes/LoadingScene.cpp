@@ -16,28 +16,49 @@ constexpr glm::vec4 kWhite{1, 1, 1, 1};
 constexpr glm::vec4 kInvisibleWhite{1, 1, 1, 0};
 constexpr glm::vec4 kBlack{0, 0, 0, 1};
 
-void BuildLoadingScreen() {
-    engine::SceneObject& canvas = MakeCanvas("LoadingCanvas", 100);
-    auto& view = canvas.AddComponent<LoadingScreenView>();
+constexpr glm::vec4 kTitleGold{1.0f, 0.83f, 0.35f, 1};
+constexpr glm::vec4 kCaptionBlue{0.72f, 0.8f, 0.92f, 1};
 
-    engine::SceneObject& background = MakeFill("LogoBackground", canvas);
-    view.m_logoBg = engine::RefTo(AddImage(background, "", kBlack));
+// The title screen the player waits on: it stays opaque until the loading scene goes, so the
+// game is never seen under the progress read-out.
+void BuildTitleScreen(engine::SceneObject& canvas, LoadingScreenView& view) {
+    engine::SceneObject& backdrop = MakeFill("LoadingBackdrop", canvas);
+    AddImage(backdrop, assets::ArtNames::kLoadingBackdrop, kWhite);
 
-    engine::SceneObject& logo = MakeBox("Logo", background, {0.5f, 0.6f}, {0.5f, 0.5f}, {0, 0}, {640, 640});
-    auto& logoImage = AddImage(logo, assets::ArtNames::kLogo, kInvisibleWhite);
-    logoImage.SetType(engine::ImageType::Filled);
-    logoImage.SetFillMethod(engine::FillMethod::Vertical);
-    view.m_logo = engine::RefTo(logoImage);
+    engine::SceneObject& emblem = MakeBox("Emblem", backdrop, {0.5f, 0.64f}, {0.5f, 0.5f}, {0, 0}, {560, 560});
+    AddImage(emblem, assets::ArtNames::kLogo, kWhite);
+    engine::SceneObject& title = MakeBox("Title", backdrop, {0.5f, 0.44f}, {0.5f, 0.5f}, {0, 0}, {1000, 180});
+    AddText(title, "Bridgehold", 150, kTitleGold);
 
-    engine::SceneObject& wheel = MakeBox("LoadingWheel", canvas, {0.5f, 0.2f}, {0.5f, 0.5f}, {0, 0}, {160, 160});
+    engine::SceneObject& wheel = MakeBox("LoadingWheel", backdrop, {0.5f, 0.22f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
     auto& wheelImage = AddImage(wheel, assets::ArtNames::kLoadingWheel, kWhite);
     wheelImage.SetType(engine::ImageType::Filled);
     wheelImage.SetFillMethod(engine::FillMethod::Radial360);
     wheelImage.SetFillOrigin(engine::FillOrigin::Top);
     view.m_loadindWheel = engine::RefTo(wheelImage);
 
-    engine::SceneObject& progress = MakeBox("LoadingProgress", wheel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {160, 80});
-    view.m_loadingProgres = engine::RefTo(AddText(progress, "", 40, kWhite));
+    engine::SceneObject& progress = MakeBox("LoadingProgress", wheel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80});
+    view.m_loadingProgres = engine::RefTo(AddText(progress, "", 48, kWhite));
+    engine::SceneObject& caption = MakeBox("LoadingCaption", backdrop, {0.5f, 0.14f}, {0.5f, 0.5f}, {0, 0}, {600, 90});
+    AddText(caption, "Loading...", 56, kCaptionBlue);
+}
+
+// The opening sequence over the title screen: black, then white with the emblem fading in and
+// out, then it lets the title screen through.
+void BuildLogoSequence(engine::SceneObject& canvas, LoadingScreenView& view) {
+    engine::SceneObject& background = MakeFill("LogoBackground", canvas);
+    view.m_logoBg = engine::RefTo(AddImage(background, "", kBlack));
+
+    // A plain image: the sequence fades it by colour, so no fill may hide it.
+    engine::SceneObject& logo = MakeBox("Logo", background, {0.5f, 0.55f}, {0.5f, 0.5f}, {0, 0}, {720, 720});
+    view.m_logo = engine::RefTo(AddImage(logo, assets::ArtNames::kLogo, kInvisibleWhite));
+}
+
+void BuildLoadingScreen() {
+    engine::SceneObject& canvas = MakeCanvas("LoadingCanvas", 100);
+    auto& view = canvas.AddComponent<LoadingScreenView>();
+    BuildTitleScreen(canvas, view);
+    BuildLogoSequence(canvas, view);
 
     auto& script = engine::CreateObject("LoadingScript").AddComponent<LoadingScript>();
     script.loadingScreenView = engine::RefTo(view);

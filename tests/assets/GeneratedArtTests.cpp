@@ -43,7 +43,8 @@ TEST(GeneratedArt, HasEveryPictureTheGameNamesWithSomethingOnIt) {
                                     std::string(ArtNames::kWrenchRed),
                                     std::string(ArtNames::kGoldIcon),
                                     std::string(ArtNames::kPremiumIcon), std::string(ArtNames::kLogo),
-                                    std::string(ArtNames::kLoadingWheel), std::string(ArtNames::kBridge),
+                                    std::string(ArtNames::kLoadingWheel), std::string(ArtNames::kLoadingBackdrop),
+                                    std::string(ArtNames::kBridge),
                                     std::string(ArtNames::kGround), std::string(ArtNames::kWater),
                                     std::string(ArtNames::kGridPlatform), ArtNames::EnemySheet(0),
                                     ArtNames::EnemySheet(1)}) {
