@@ -20,13 +20,14 @@ constexpr glm::vec4 kTitleGold{1.0f, 0.83f, 0.35f, 1};
 constexpr glm::vec4 kCaptionBlue{0.72f, 0.8f, 0.92f, 1};
 
 // The title screen the player waits on: it stays opaque until the loading scene goes, so the
-// game is never seen under the progress read-out.
+// game is never seen under the progress read-out. It is only a picture: the game takes touches
+// from the moment it has loaded, as it did when nothing covered it in that last half second.
 void BuildTitleScreen(engine::SceneObject& canvas, LoadingScreenView& view) {
     engine::SceneObject& backdrop = MakeFill("LoadingBackdrop", canvas);
-    AddImage(backdrop, assets::ArtNames::kLoadingBackdrop, kWhite);
+    AddImage(backdrop, assets::ArtNames::kLoadingBackdrop, kWhite).SetRaycastTarget(false);
 
     engine::SceneObject& emblem = MakeBox("Emblem", backdrop, {0.5f, 0.64f}, {0.5f, 0.5f}, {0, 0}, {560, 560});
-    AddImage(emblem, assets::ArtNames::kLogo, kWhite);
+    AddImage(emblem, assets::ArtNames::kLogo, kWhite).SetRaycastTarget(false);
     engine::SceneObject& title = MakeBox("Title", backdrop, {0.5f, 0.44f}, {0.5f, 0.5f}, {0, 0}, {1000, 180});
     AddText(title, "Bridgehold", 150, kTitleGold);
 

@@ -39,14 +39,14 @@ TEST_F(CarryScreenshotTest, TheCarriedTowerIsUnderTheFingerAndTheMergeableCellGl
                 {"TutorialStep", 3},            {"isTutorialCompleted", true}}
                .dump();
 
-    const std::vector<Json> points = RunScript("--headless", "points", "until-loaded\nseconds 0.5\nstate\n");
+    const std::vector<Json> points = RunScript("--headless", "points", "until-loaded\nseconds 1\nstate\n");
     ASSERT_EQ(points.size(), 3u);
     const Json& cells = points[2]["state"]["cells"];
     // Lifted from the first cell and held over the bridge in front of the grid.
     const Json pointer = {cells[0]["screen"][0].get<float>() - 150, cells[0]["screen"][1].get<float>() + 250};
     const std::vector<Json> replies =
         RunScript("", "carry",
-            "until-loaded\nseconds 0.5\nscreenshot " + (folder / "before.png").string() + "\ndown " +
+            "until-loaded\nseconds 1\nscreenshot " + (folder / "before.png").string() + "\ndown " +
                 At(cells[0]["screen"]) + "\nframes 1\nmove " + At(pointer) + "\nframes 20\nstate\nscreenshot " +
                 (folder / "carrying.png").string() + "\n");
     ASSERT_EQ(replies.size(), 9u);

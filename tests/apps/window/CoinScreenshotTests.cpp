@@ -33,7 +33,8 @@ TEST_F(CoinScreenshotTest, AKillSendsGoldCoinsFlyingOverTheBattlefield) {
     std::filesystem::create_directories(folder / "data");
     std::ofstream(folder / "data" / "data.json") << testing::SaveWithTurrets(4, 2).dump();
     std::ostringstream script;
-    script << "until-loaded\nframes 5\npress NextWaveButton\nframes 30\nscreenshot " << (folder / "start.png").string()
+    // The loading screen covers the game until its scene has gone, a second after loading.
+    script << "until-loaded\nseconds 1\npress NextWaveButton\nframes 30\nscreenshot " << (folder / "start.png").string()
            << "\nseconds " << kBeforeKills << "\n";
     for (int picture = 0; picture < kPictures; ++picture) {
         script << "frames " << kFramesApart << "\nscreenshot " << (folder / ("kill" + std::to_string(picture) + ".png")).string()
