@@ -18,6 +18,8 @@ constexpr glm::vec4 kBlack{0, 0, 0, 1};
 
 constexpr glm::vec4 kTitleGold{1.0f, 0.83f, 0.35f, 1};
 constexpr glm::vec4 kCaptionBlue{0.72f, 0.8f, 0.92f, 1};
+constexpr glm::vec2 kEmblemAnchor{0.5f, 0.64f};
+constexpr float kEmblemSize = 560;
 
 // The title screen the player waits on: it stays opaque until the loading scene goes, so the
 // game is never seen under the progress read-out. It is only a picture: the game takes touches
@@ -26,7 +28,8 @@ void BuildTitleScreen(engine::SceneObject& canvas, LoadingScreenView& view) {
     engine::SceneObject& backdrop = MakeFill("LoadingBackdrop", canvas);
     AddImage(backdrop, assets::ArtNames::kLoadingBackdrop, kWhite).SetRaycastTarget(false);
 
-    engine::SceneObject& emblem = MakeBox("Emblem", backdrop, {0.5f, 0.64f}, {0.5f, 0.5f}, {0, 0}, {560, 560});
+    engine::SceneObject& emblem =
+        MakeBox("Emblem", backdrop, kEmblemAnchor, {0.5f, 0.5f}, {0, 0}, {kEmblemSize, kEmblemSize});
     AddImage(emblem, assets::ArtNames::kLogo, kWhite).SetRaycastTarget(false);
     engine::SceneObject& title = MakeBox("Title", backdrop, {0.5f, 0.44f}, {0.5f, 0.5f}, {0, 0}, {1000, 180});
     AddText(title, "Bridgehold", 150, kTitleGold);
@@ -50,8 +53,10 @@ void BuildLogoSequence(engine::SceneObject& canvas, LoadingScreenView& view) {
     engine::SceneObject& background = MakeFill("LogoBackground", canvas);
     view.m_logoBg = engine::RefTo(AddImage(background, "", kBlack));
 
-    // A plain image: the sequence fades it by colour, so no fill may hide it.
-    engine::SceneObject& logo = MakeBox("Logo", background, {0.5f, 0.55f}, {0.5f, 0.5f}, {0, 0}, {720, 720});
+    // A plain image: the sequence fades it by colour, so no fill may hide it. It lies exactly over
+    // the title screen's emblem, which therefore stays still while the white dissolves round it.
+    engine::SceneObject& logo =
+        MakeBox("Logo", background, kEmblemAnchor, {0.5f, 0.5f}, {0, 0}, {kEmblemSize, kEmblemSize});
     view.m_logo = engine::RefTo(AddImage(logo, assets::ArtNames::kLogo, kInvisibleWhite));
 }
 

@@ -15,11 +15,9 @@ namespace {
 using Json = nlohmann::json;
 using testing::Picture;
 
-// Rows of the 540 x 960 picture: the emblem of the opening (centred at 0.55 of the height from
-// the bottom, 720 logical pixels high), the title screen's emblem and name, and the progress
+// Rows of the 540 x 960 picture: the emblem of the opening and of the title screen (centred at
+// 0.64 of the height from the bottom, 560 logical pixels high), the name, and the progress
 // read-out in the wheel (0.22 from the bottom).
-constexpr int kOpeningLogoTop = 252;
-constexpr int kOpeningLogoBottom = 612;
 constexpr int kEmblemTop = 210;
 constexpr int kEmblemBottom = 480;
 constexpr int kTitleTop = 495;
@@ -62,11 +60,11 @@ TEST_F(LoadingScreenTest, ShowsTheEmblemThenTheTitleWithProgressAndLeavesNothing
     ASSERT_EQ(gameShot.pixels.size(), openingShot.pixels.size());
 
     // The opening: the emblem on white, not a blank white or grey screen.
-    const int emblemOnWhite = openingShot.Count(kOpeningLogoTop, kOpeningLogoBottom, [](glm::ivec3 p) {
+    const int emblemOnWhite = openingShot.Count(kEmblemTop, kEmblemBottom, [](glm::ivec3 p) {
         return p.r < 200 || p.g < 200 || p.b < 200;
     });
-    EXPECT_GT(emblemOnWhite, 40000) << "the opening's emblem";
-    EXPECT_GE(openingShot.DistinctColours(kOpeningLogoTop, kOpeningLogoBottom), 4 * testing::kNotBlank);
+    EXPECT_GT(emblemOnWhite, 20000) << "the opening's emblem";
+    EXPECT_GE(openingShot.DistinctColours(kEmblemTop, kEmblemBottom), 4 * testing::kNotBlank);
 
     // The game has loaded but the loading scene still covers it: emblem, name and progress.
     ASSERT_TRUE(replies[4]["state"]["gameLoaded"].get<bool>());
