@@ -41,6 +41,7 @@ engine::TextureLibrary GenerateArt(const ArtOptions& options) {
     library.Add(ArtNames::kSpark, MakeSpark());
     library.Add(ArtNames::kCoinPileMedium, MakeCoinPile(3));
     library.Add(ArtNames::kCoinPileBig, MakeCoinPile(5));
+    library.Add(ArtNames::kGear, MakeGear());
     for (int page = 0; page < 4; ++page) {
         library.Add(ArtNames::TowerIcon(page), MakeTowerIcon(page));
     }

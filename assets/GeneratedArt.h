@@ -38,6 +38,7 @@ struct ArtNames {
     // The heaps of coins that stand for several kills (a single coin is kGoldIcon).
     static constexpr const char* kCoinPileMedium = "coin_pile_medium";
     static constexpr const char* kCoinPileBig = "coin_pile_big";
+    static constexpr const char* kGear = "gear";
     // The shop's picture of the towers of one page (wall, turret, mortar, tesla).
     static std::string TowerIcon(int page);
 

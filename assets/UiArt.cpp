@@ -3,6 +3,9 @@
 #include "assets/EffectArt.h"
 #include "assets/Paint.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace assets {
 
 using engine::Bitmap;
@@ -169,6 +172,25 @@ Bitmap MakeLoadingWheel() {
     FillShape(wheel, Rgb(0xFFFFFF), [&](vec2 p) { return std::abs(CircleDistance(p, centre, 50.0f)) - 9.0f; });
     FillShape(wheel, Rgb(0x000000, 0.15f), [&](vec2 p) { return std::abs(CircleDistance(p, centre, 45.0f)) - 3.0f; });
     return wheel;
+}
+
+Bitmap MakeGear() {
+    Bitmap gear(128, 128);
+    const vec2 centre(64.0f, 64.0f);
+    constexpr int kTeeth = 8;
+    // A ring with eight square teeth and a hole in the middle, white so a tint colours it.
+    const auto shape = [&](vec2 p) {
+        float teeth = 1e9f;
+        for (int tooth = 0; tooth < kTeeth; ++tooth) {
+            const float angle = 6.2831853f * tooth / kTeeth;
+            const vec2 direction(std::cos(angle), std::sin(angle));
+            teeth = std::min(teeth, SegmentDistance(p, centre + direction * 30.0f, centre + direction * 50.0f, 10.0f));
+        }
+        const float body = std::min(CircleDistance(p, centre, 38.0f), teeth);
+        return std::max(body, -CircleDistance(p, centre, 15.0f));
+    };
+    FillShape(gear, Rgb(0xFFFFFF), shape);
+    return gear;
 }
 
 } // namespace assets

@@ -31,5 +31,7 @@ engine::Bitmap MakeLogo();
 engine::Bitmap MakeLoadingBackdrop();
 // A white ring that the loading screen sweeps round with a radial fill.
 engine::Bitmap MakeLoadingWheel();
+// The settings button's cog wheel.
+engine::Bitmap MakeGear();
 
 } // namespace assets

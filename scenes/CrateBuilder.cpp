@@ -4,6 +4,8 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilders.h"
@@ -15,6 +17,8 @@
 #include "src/crates/CrateDropManager.h"
 #include "src/crates/CrateSpawnView.h"
 #include "src/presentation/GlobalReferenceManager.h"
+#include "src/sound/PlayAudio.h"
+#include "src/sound/Sound.h"
 
 namespace bridgehold::scenes {
 namespace {
@@ -54,6 +58,10 @@ void BuildCrates(engine::SceneObject& battlefield) {
                                    engine::SceneObject& box =
                                        AddPart(root, "CrateBox", engine::MakeBox(kCrateSize), material, {0, kFallHeight, 0});
                                    box.AddComponent<engine::Animator>(animations);
+                                   // The thud of its landing, from the crate itself.
+                                   auto& thud = root.AddComponent<engine::AudioSource>();
+                                   thud.SetClip(engine::Audio::Clips().Find(SoundNames[static_cast<int>(Sound::CrateDrop)]));
+                                   root.AddComponent<PlayAudio>().ass = engine::RefTo(thud);
                                }};
 }
 

@@ -17,6 +17,7 @@
 #include "scenes/PremiumShopBuilder.h"
 #include "scenes/PrestigeBuilder.h"
 #include "scenes/SceneLayers.h"
+#include "scenes/SettingsBuilder.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/SurroundingsBuilder.h"
 #include "scenes/UiBuild.h"
@@ -34,6 +35,7 @@
 #include "src/interaction/InputManager.h"
 #include "src/presentation/GlobalReferenceManager.h"
 #include "src/presentation/UIManager.h"
+#include "src/vibration/VibrationManager.h"
 #include "src/enemies/deaths/EnemiesDeathQueue.h"
 #include "src/towers/TowerImportManager.h"
 #include "src/repair/TowerRepairManager.h"
@@ -45,6 +47,8 @@ namespace {
 
 void BuildManagers() {
     engine::SceneObject& managers = engine::CreateObject("Managers");
+    // First, so the player's settings are read before anything plays, vibrates or draws.
+    BuildSoundManagers(managers);
     engine::CreateObject("ResourceManager", &managers).AddComponent<ResourceManager>();
     engine::CreateObject("CombatWorld", &managers).AddComponent<CombatWorld>(BuildFrameOrder);
     engine::CreateObject("TowerImportManager", &managers).AddComponent<TowerImportManager>();
@@ -95,8 +99,10 @@ void BuildInterface() {
     BuildRateUs();
     BuildOfflineScreen();
     BuildVideoScreens();
+    BuildSettings();
     // Last, once every control of the scene exists.
     references.AddAllSelectables();
+    StagedManager<VibrationManager>("VibrationManager").AddAllButtons();
 }
 
 } // namespace

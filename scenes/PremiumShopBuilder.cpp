@@ -15,7 +15,6 @@
 #include "src/presentation/GlobalReferenceManager.h"
 
 #include <array>
-#include <stdexcept>
 #include <string>
 
 namespace bridgehold::scenes {

@@ -5,10 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiHitTest.h"
 
 #include <nlohmann/json.hpp>
@@ -100,21 +101,30 @@ bool OnScreen(const engine::UiRect& rect) {
            rect.Size().x > 0 && rect.Size().y > 0;
 }
 
+// Buttons and tabs are clicked; a slider is dragged along its width with down, move and up.
 nlohmann::ordered_json Buttons() {
     nlohmann::ordered_json buttons = nlohmann::ordered_json::array();
     for (const engine::RectTransform* rect : engine::UiDrawOrder()) {
         const engine::SceneObject& object = rect->Object();
-        const engine::Selectable* button = Clickable(object);
+        const auto* slider = object.GetComponent<engine::Slider>();
+        const engine::Selectable* control = slider != nullptr ? slider : Clickable(object);
         const std::optional<engine::UiRect> screen = rect->ScreenRect();
-        if (button == nullptr || !button->IsInteractable() || !screen || !OnScreen(*screen)) {
+        if (control == nullptr || !control->IsInteractable() || !screen || !OnScreen(*screen)) {
             continue;
         }
         const glm::vec2 centre = screen->Center();
         const glm::vec2 size = screen->Size();
-        buttons.push_back({{"name", object.Name()},
-                           {"centre", {centre.x, centre.y}},
-                           {"size", {size.x, size.y}},
-                           {"label", Label(object)}});
+        nlohmann::ordered_json entry{{"name", object.Name()},
+                                     {"centre", {centre.x, centre.y}},
+                                     {"size", {size.x, size.y}},
+                                     {"label", Label(object)}};
+        if (const auto* toggle = object.GetComponent<engine::Toggle>()) {
+            entry["on"] = toggle->IsOn();
+        }
+        if (slider != nullptr) {
+            entry["value"] = slider->Value();
+        }
+        buttons.push_back(std::move(entry));
     }
     return buttons;
 }

@@ -1,5 +1,6 @@
 #include "apps/bridgehold/StateReport.h"
 
+#include "apps/bridgehold/SoundReport.h"
 #include "apps/bridgehold/ViewCommands.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -440,6 +441,8 @@ Json BuildStateReport() {
         state["offline"] = DescribeOffline();
     }
     ReportUi(state);
+    ReportSettings(state);
+    ReportAudio(state);
     if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance(); references != nullptr && references->TowerDragAndDrop()) {
         ReportHand(state, *references->TowerDragAndDrop());
     }

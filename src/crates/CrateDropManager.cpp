@@ -13,9 +13,12 @@
 #include "src/foundation/content/ContentImportManager.h"
 #include "src/foundation/content/ContentSettings.h"
 #include "src/presentation/GlobalReferenceManager.h"
+#include "src/sound/PlayAudio.h"
+#include "src/sound/SoundManager.h"
 #include "src/towers/GlobalUpgrades.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerManager.h"
+#include "src/vibration/VibrationManager.h"
 #include "src/waves/WavesManager.h"
 
 #include <string>
@@ -135,6 +138,7 @@ void CrateDropManager::Update() {
     }
     if (m_destroyTimer <= 0) {
         if (Tower* tower = TowerFromCrate()) {
+            PlaySound(Sound::CrateDestroy);
             TowerManager::Instance()->DestroyTower(*tower, true, false);
         }
         // Even with no tower left in the crate, or the drops would stop for good.
@@ -167,6 +171,9 @@ engine::Task CrateDropManager::CrateAnimation(int type, int level) {
         animator->Play(LandState);
     }
     co_await engine::WaitForSeconds(DropVibrationSeconds);
+    if (run == m_crateRun) {
+        Land();
+    }
     co_await engine::WaitForSeconds(OpenSeconds);
     if (run != m_crateRun) {
         co_return;
@@ -175,6 +182,19 @@ engine::Task CrateDropManager::CrateAnimation(int type, int level) {
     co_await engine::WaitForSeconds(HideSeconds);
     if (run == m_crateRun) {
         HideCrate();
+    }
+}
+
+void CrateDropManager::Land() const {
+    if (const engine::SceneObject* crate = m_crate.Get()) {
+        if (PlayAudio* thud = crate->GetComponent<PlayAudio>()) {
+            thud->Play();
+        }
+    }
+    const GlobalReferenceManager* references = GlobalReferenceManager::Instance();
+    VibrationManager* vibrations = VibrationManager::Instance();
+    if (vibrations != nullptr && (references == nullptr || !references->IsUIOpen())) {
+        vibrations->CrateVibration();
     }
 }
 

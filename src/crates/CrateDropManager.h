@@ -69,6 +69,8 @@ private:
     void ReadContent();
     bool IsCrateTowerHeld() const;
     engine::Task CrateAnimation(int type, int level);
+    // The crate hits the ground: its thud, and a buzz unless a window is open over the game.
+    void Land() const;
     void SpawnTower(int type, int level);
     void HideCrate();
 

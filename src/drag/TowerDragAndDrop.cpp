@@ -7,6 +7,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "src/camera/CameraManager.h"
+#include "src/drag/HighlightManager.h"
 #include "src/drag/Shredder.h"
 #include "src/drag/StatisticView.h"
 #include "src/drag/TowerRangeView.h"
@@ -14,9 +15,10 @@
 #include "src/foundation/utilities/BlockAccessManager.h"
 #include "src/grid/GridCell.h"
 #include "src/grid/GridManager.h"
-#include "src/drag/HighlightManager.h"
+#include "src/sound/SoundManager.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerManager.h"
+#include "src/vibration/VibrationManager.h"
 
 #include <glm/geometric.hpp>
 
@@ -209,6 +211,8 @@ void TowerDragAndDrop::Drop(Tower& tower) {
         if (next != nullptr) {
             grid->RemoveFromGrid(position);
             grid->SnapToGrid(*next, position, false);
+            Vibrate(engine::HapticPreset::LightImpact);
+            PlaySound(Sound::TowerMerge);
             if (m_shouldBeMerged) {
                 SettleCrate();
                 m_shouldBeMerged = false;
@@ -234,6 +238,7 @@ void TowerDragAndDrop::Place(Tower& tower) {
     if (GridManager* grid = GridManager::Instance()) {
         grid->SnapToGrid(tower, true);
     }
+    Vibrate(engine::HapticPreset::Selection);
 }
 
 void TowerDragAndDrop::ApplyCrateFlags(Tower& tower) {

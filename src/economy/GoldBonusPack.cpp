@@ -8,6 +8,7 @@
 #include "src/foundation/content/ContentImportManager.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/presentation/GlobalReferenceManager.h"
+#include "src/sound/SoundManager.h"
 
 #include <algorithm>
 #include <array>
@@ -63,6 +64,7 @@ void GoldBonusPack::UpdateOnShopOpen() {
 void GoldBonusPack::ClickAction() {
     ResourceManager* wallet = ResourceManager::Instance();
     if (wallet == nullptr || wallet->Premium() < m_cost) {
+        PlaySound(Sound::Error);
         return;
     }
     wallet->IncreaseGold(m_income, true);
@@ -70,6 +72,7 @@ void GoldBonusPack::ClickAction() {
     if (PremiumShopView* shop = m_shop.Get()) {
         shop->Animation().AddGold(m_income);
     }
+    PlaySound(Sound::UIBuyUpgrade);
     Analytics::CreateEvent(std::string("buy_pack_") + NameOf(m_type), 0).Send();
 }
 

@@ -15,6 +15,7 @@
 #include "src/foundation/currency/TimeFormatter.h"
 #include "src/presentation/GlobalReferenceManager.h"
 #include "src/presentation/TextTyping.h"
+#include "src/sound/SoundManager.h"
 
 namespace bridgehold {
 namespace {
@@ -133,6 +134,7 @@ void OfflineScreenView::ClaimNormal() {
     ShowReward(IdleGold());
     MarkTaken();
     CloseScreen();
+    PlaySound(Sound::UIBuyUpgrade);
     Analytics::CreateEvent("Offline_used_normal", 0).Send();
 }
 
@@ -150,6 +152,7 @@ void OfflineScreenView::ClaimWithAd() {
     m_adCloseSubscription = ads->OnRewardedVideoClose.Subscribe([this] { AdEnded(m_adRewarded); });
     m_adFailSubscription = ads->OnRewardedVideoShowFailed.Subscribe([this] { AdEnded(false); });
     ads->SetPayout(IdleGold() * 2.0);
+    PlaySound(Sound::UIBuyUpgrade);
     Analytics::CreateEvent("Ad_placement_offline", 0).Send();
     ads->ShowAd();
 }
@@ -169,6 +172,7 @@ void OfflineScreenView::AdEnded(bool rewarded) {
 void OfflineScreenView::ClaimWithPremium() {
     ResourceManager* wallet = ResourceManager::Instance();
     if (wallet == nullptr || wallet->Premium() < m_costOfReward) {
+        PlaySound(Sound::Error);
         return;
     }
     StopListening();
@@ -178,6 +182,7 @@ void OfflineScreenView::ClaimWithPremium() {
     MarkTaken();
     CloseScreen();
     Analytics::CreateEvent("Offline_used_premium", 0).Send();
+    PlaySound(Sound::UIBuyUpgrade);
 }
 
 void OfflineScreenView::ShowReward(Gold gold) {

@@ -22,6 +22,7 @@
 #include "src/outreach/RateUsView.h"
 #include "src/presentation/GlobalReferenceManager.h"
 #include "src/presentation/UIManager.h"
+#include "src/sound/SoundManager.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerImportManager.h"
 #include "src/towers/TowerManager.h"
@@ -169,6 +170,7 @@ engine::Task GameplayManager::LoseAction() {
     EnemiesController::MoveEnemiesForward();
     co_await engine::WaitForSeconds(SecondsToWaitAfterLose);
 
+    PlaySound(Sound::GameOver);
     if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance()) {
         if (LoseScreenManagerUI* loseScreen = references->LoseScreen()) {
             loseScreen->LoseScreenActivate();

@@ -12,8 +12,10 @@
 #include "src/grid/GridUpgradeModeView.h"
 #include "src/grid/GridUpgradeRepo.h"
 #include "src/repair/GridRepairLabelView.h"
+#include "src/sound/SoundManager.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerManager.h"
+#include "src/vibration/VibrationManager.h"
 
 #include <algorithm>
 #include <string>
@@ -121,11 +123,13 @@ bool GridCell::TryToBuy() {
     ResourceManager& wallet = Wallet();
     const Gold cost = UnlockCost();
     if (wallet.Gold() < cost || Unlocked()) {
+        PlaySound(Sound::Error);
         return false;
     }
     wallet.DecreaseGold(cost, true);
     Unlock();
     ShowLabel();
+    PlaySound(Sound::UIBuyUpgrade);
     Analytics::CreateEvent("Slot_unlock_" + std::to_string(m_index), 0).Send();
     return true;
 }
@@ -133,15 +137,18 @@ bool GridCell::TryToBuy() {
 bool GridCell::TryToUpgrade() {
     ResourceManager& wallet = Wallet();
     // Only an unlocked cell has a level to build on, and none goes past the last level.
-    if (m_upgradeLevel < 0 || m_upgradeLevel + m_levelsToUpgrade > LastLevel()) {
+    const bool refused = m_upgradeLevel < 0 || m_upgradeLevel + m_levelsToUpgrade > LastLevel() ||
+                         wallet.Gold() < UpgradeCost();
+    if (refused) {
+        PlaySound(Sound::Error);
+        Vibrate(engine::HapticPreset::Failure);
         return false;
     }
     const Gold cost = UpgradeCost();
-    if (wallet.Gold() < cost) {
-        return false;
-    }
     m_upgradeLevel += m_levelsToUpgrade;
     wallet.DecreaseGold(cost, true);
+    Vibrate(engine::HapticPreset::Success);
+    PlaySound(Sound::UIBuyUpgrade);
     UpdateUpgrades(true);
     return true;
 }

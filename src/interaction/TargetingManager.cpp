@@ -10,6 +10,7 @@
 #include "src/combat/targeting/ManualTargetingSystem.h"
 #include "src/foundation/utilities/BlockAccessManager.h"
 #include "src/interaction/InputManager.h"
+#include "src/vibration/VibrationManager.h"
 
 #include <glm/common.hpp>
 
@@ -38,6 +39,7 @@ engine::Task TargetingManager::OnStart() {
 
 void TargetingManager::EnableManualTargeting() {
     m_manualTargeting = true;
+    TellVibrations(true);
     SwitchTargeting(true);
     // A second finger going down while the first still aims keeps the running aim: two aims would
     // each move the crosshair and each end manual targeting.
@@ -50,6 +52,13 @@ void TargetingManager::DisableManualTargeting() {
     SwitchTargeting(false);
     HideCrosshair();
     m_manualTargeting = false;
+    TellVibrations(false);
+}
+
+void TargetingManager::TellVibrations(bool aiming) {
+    if (VibrationManager* vibrations = VibrationManager::Instance()) {
+        vibrations->SetManualAiming(aiming);
+    }
 }
 
 void TargetingManager::HideCrosshair() {

@@ -36,6 +36,8 @@ private:
     // Runs every frame while aiming, until no finger touches the screen or aiming is blocked.
     engine::Task Aim();
     void HideCrosshair();
+    // Shots are felt while the player aims; the vibrations hear of it from here.
+    static void TellVibrations(bool aiming);
 
     engine::Ref<engine::SceneObject> m_crosshair;
     bool m_manualTargeting = false;

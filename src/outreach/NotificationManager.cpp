@@ -2,9 +2,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
 #include "engine/services/Services.h"
 #include "src/foundation/services/GameServices.h"
+#include "src/settings/GameplaySettings.h"
 
 #include <chrono>
 
@@ -24,7 +24,8 @@ void NotificationManager::AddNotification(const std::string& title, const std::s
     if (service == nullptr) {
         return;
     }
-    if (engine::Application::Preferences().GetInt(NotificationsPreference, 1) != 1) {
+    const GameplaySettings* settings = GameplaySettings::Instance();
+    if (settings != nullptr && !settings->Notifications()) {
         CancelAllNotifications();
         return;
     }

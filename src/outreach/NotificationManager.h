@@ -15,11 +15,9 @@ public:
     static constexpr int FreeCashId = 2;
     static constexpr int FreePremiumId = 3;
     static constexpr int NewWaveId = 4;
-    // The player's switch, kept by the settings under this preference (1 on, 0 off).
-    static constexpr const char* NotificationsPreference = "Notifications";
 
     // A new notification with the id of a scheduled one replaces it. With the player's
-    // notifications switched off, every scheduled one is cancelled instead.
+    // notifications switched off in the settings, every scheduled one is cancelled instead.
     void AddNotification(const std::string& title, const std::string& desc, double timeToAdInMinutes, int id);
     void CancelAllNotifications();
     // The reminders of the time away are over once the player is back.

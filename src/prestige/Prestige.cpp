@@ -8,6 +8,7 @@
 #include "src/prestige/PrestigeContainerView.h"
 #include "src/prestige/PrestigeContentException.h"
 #include "src/prestige/PrestigeManager.h"
+#include "src/sound/SoundManager.h"
 
 #include <algorithm>
 #include <string>
@@ -45,6 +46,7 @@ void Prestige::ClickAction() {
         return;
     }
     if (!manager->CheckWallet(Cost())) {
+        PlaySound(Sound::Error);
         return;
     }
     // The action runs before the premium is taken: content that cannot be applied costs nothing,
@@ -57,6 +59,7 @@ void Prestige::ClickAction() {
     }
     manager->Payment(Cost());
     IncreaseUsing();
+    PlaySound(Sound::UIBuyUpgrade);
     Analytics::CreateEvent("prestige_bought_" + m_data->ActionName + "_" + std::to_string(m_usingCounter), 0).Send();
 }
 

@@ -4,6 +4,7 @@
 #include "src/foundation/content/ContentImportManager.h"
 #include "src/foundation/content/ContentSettings.h"
 #include "src/foundation/currency/ResourceManager.h"
+#include "src/sound/SoundManager.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerExceptions.h"
 #include "src/towers/TowerTypeHelper.h"
@@ -66,7 +67,8 @@ Gold TowerRepairManager::RepairTower(Tower& tower) {
     const Gold fullCost = RepairCost(tower, 1);
     Gold paid;
     if (fullCost == Gold::Zero || gold <= Gold::Zero) {
-        // A full tower or an empty wallet: refused, and the sound of a refusal once there is audio.
+        // A full tower or an empty wallet: refused.
+        PlaySound(Sound::Error);
         return Gold::Zero;
     }
     if (fullCost <= gold) {
@@ -81,6 +83,7 @@ Gold TowerRepairManager::RepairTower(Tower& tower) {
         paid = std::min(wholeBar * static_cast<double>(fraction), gold);
     }
     tower.RefreshHealthView();
+    PlaySound(paid > Gold::Zero ? Sound::TowerMerge : Sound::Error);
     wallet->DecreaseGold(paid, true);
     return paid;
 }

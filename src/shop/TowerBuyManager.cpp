@@ -11,6 +11,7 @@
 #include "src/presentation/ToastView.h"
 #include "src/presentation/UIManager.h"
 #include "src/shop/ShopView.h"
+#include "src/sound/SoundManager.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerImportManager.h"
 #include "src/towers/TowerManager.h"
@@ -99,8 +100,10 @@ bool TowerBuyManager::BuyTowerIfPossible(int index) {
         }
     }
     if (cost > wallet->Gold() || !canBuyMore) {
+        PlaySound(Sound::Error);
         return false;
     }
+    PlaySound(Sound::UIBuyUpgrade);
     wallet->DecreaseGold(cost, true);
     AddTower(index);
     if (const TowerManager* towers = TowerManager::Instance()) {

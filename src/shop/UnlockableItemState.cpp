@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "src/shop/ShopItemPanelView.h"
+#include "src/sound/SoundManager.h"
 
 namespace bridgehold {
 namespace {
@@ -72,6 +73,7 @@ engine::Task UnlockableItemState::Unlocking() {
     if (engine::ParticleEffect* particles = m_unlockParticles.Get()) {
         particles->Play();
     }
+    PlaySound(Sound::UIBuyUpgrade);
     if (engine::SceneObject* image = m_itemImage.Get()) {
         co_await engine::WaitForTween(engine::TweenScale(*image, {0.5f, 0.5f, 0.5f}, 0.1f));
         co_await engine::WaitForTween(engine::TweenScale(*image, {1.25f, 1.25f, 1.25f}, 0.2f));

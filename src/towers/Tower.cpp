@@ -13,6 +13,7 @@
 #include "src/towers/TowerEntityManager.h"
 #include "src/combat/components/TowerEntityComponents.h"
 #include "src/foundation/content/ContentSettings.h"
+#include "src/sound/SoundManager.h"
 #include "src/towers/StatArithmetic.h"
 #include "src/towers/TowerExceptions.h"
 #include "src/towers/TowerHealthView.h"
@@ -138,6 +139,7 @@ void Tower::CheckHealthCondition() {
     } else {
         engine::Destroy(Object());
     }
+    PlaySound(Sound::TowerDestroy);
 }
 
 // ---- the child entity --------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "src/towers/TowerSignals.h"
 #include "src/towers/TowerVisualEffects.h"
 #include "src/towers/UpgradeValues.h"
+#include "src/vibration/VibrationManager.h"
 
 #include <algorithm>
 #include <string>
@@ -76,6 +77,7 @@ Tower& TowerManager::InstantiateTower(int index, bool withAnimation) {
     tower.SetKey(key);
     if (withAnimation && tower.VisualEffects() != nullptr) {
         tower.VisualEffects()->PlayAppear();
+        Vibrate(engine::HapticPreset::Success);
     }
     tower.SetChildEntity();
     return tower;

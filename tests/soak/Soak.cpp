@@ -11,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/NullRenderBackend.h"
-#include "scenes/Scenes.h"
 #include "src/game/save/SaveBounds.h"
 #include "src/game/save/SaveData.h"
 #include "src/game/save/SaveFile.h"
@@ -69,8 +68,7 @@ public:
           m_runtime(engine::EngineConfig{folder, seed}, [] { return std::make_unique<engine::NullRenderBackend>(); }),
           m_session([this](float deltaSeconds) { m_runtime.Frame(deltaSeconds); }) {
         m_runtime.GetRenderer().SetDrawing(false);
-        scenes::RegisterScenes();
-        scenes::StartGame();
+        m_runtime.StartGame();
     }
 
     int Run(int waves) {

@@ -6,6 +6,7 @@
 #include "src/combat/components/EnemyComponents.h"
 #include "src/combat/components/TowerEntityComponents.h"
 #include "src/combat/damage/DamageForwarding.h"
+#include "src/sound/SoundManager.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -44,6 +45,7 @@ void TeslaShootingSystem::OnUpdate(engine::ecs::World& world) {
         timer.Value = reload.OriginalValue;
     });
     if (!m_damage.IsEmpty()) {
+        PlaySound(Sound::TeslaShoot);
         ForwardToDamageQueue(m_damage, KillTally::Counted);
     }
 }

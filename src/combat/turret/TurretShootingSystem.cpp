@@ -6,6 +6,7 @@
 #include "src/combat/components/EnemyComponents.h"
 #include "src/combat/components/TowerEntityComponents.h"
 #include "src/combat/damage/DamageForwarding.h"
+#include "src/sound/SoundManager.h"
 
 namespace bridgehold {
 
@@ -30,6 +31,7 @@ void TurretShootingSystem::OnUpdate(engine::ecs::World& world) {
     if (m_damages.IsEmpty()) {
         return;
     }
+    PlaySound(Sound::TurretShoot);
     ForwardToDamageQueue(m_damages, KillTally::Counted);
     RaiseBossHits(world);
 }

@@ -6,6 +6,7 @@
 #include "src/combat/components/EnemyComponents.h"
 #include "src/combat/components/MortarBulletComponents.h"
 #include "src/combat/damage/DamageForwarding.h"
+#include "src/sound/SoundManager.h"
 #include "src/towers/mortar/MortarBulletManager.h"
 
 #include <cmath>
@@ -47,6 +48,7 @@ void MortarBulletSystem::OnUpdate(engine::ecs::World& world) {
     if (m_landedKeys.IsEmpty()) {
         return;
     }
+    PlaySound(Sound::Explode);
     ForwardToDamageQueue(m_damages, KillTally::Counted);
     MortarBulletManager& bullets = *MortarBulletManager::Instance();
     m_landedKeys.Drain([&](int key) { bullets.DestroyBullet(key); });

@@ -6,6 +6,7 @@
 #include "src/combat/components/CombatComponents.h"
 #include "src/combat/components/MortarBulletComponents.h"
 #include "src/combat/components/TowerEntityComponents.h"
+#include "src/sound/SoundManager.h"
 #include "src/towers/mortar/MortarBullet.h"
 #include "src/towers/mortar/MortarBulletManager.h"
 
@@ -27,6 +28,7 @@ void MortarShootingSystem::OnUpdate(engine::ecs::World& world) {
     }
     MortarBulletManager& bullets = *MortarBulletManager::Instance();
     engine::ecs::CommandBuffer& endOfFrame = world.EndFrameBuffer();
+    bool fired = false;
     // Scene objects are made and moved here, so this loop stays on the main thread.
     m_mortars->ForEach([&](AttackTimerStateComponent& timer, const AttackTimerOriginalComponent& reload,
                            const HasTargetComponent& target, const AttackDamageComponent& damage,
@@ -55,7 +57,12 @@ void MortarShootingSystem::OnUpdate(engine::ecs::World& world) {
             shell.ChildEntity = entity;
         }
         timer.Value = reload.OriginalValue;
+        fired = true;
     });
+    // One sound however many mortars fired.
+    if (fired) {
+        PlaySound(Sound::MortarShoot);
+    }
 }
 
 } // namespace bridgehold

@@ -5,10 +5,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ecs/World.h"
 #include "src/combat/CombatWorld.h"
-#include "src/towers/tesla/TeslaEffects.h"
 #include "src/combat/tesla/TeslaShootingSystem.h"
 #include "src/towers/Tesla.h"
 #include "src/towers/TowerManager.h"
+#include "src/towers/tesla/TeslaEffects.h"
+#include "src/vibration/VibrationManager.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -49,6 +50,7 @@ void TeslaAttack::SpawnTrail(int parentId, const std::vector<glm::vec3>& positio
 }
 
 void TeslaAttack::SpawnTrail(const glm::vec3& origin, const std::vector<glm::vec3>& positions) {
+    AimedShotVibration(TowerType::Tesla);
     ObjectPool<engine::ParticleEffect>* trails = m_teslaTrail.Get();
     if (trails == nullptr) {
         return;

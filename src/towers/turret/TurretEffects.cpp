@@ -9,6 +9,7 @@
 #include "src/combat/components/CombatComponents.h"
 #include "src/combat/components/TowerEntityComponents.h"
 #include "src/towers/Turret.h"
+#include "src/vibration/VibrationManager.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -61,6 +62,7 @@ void TurretEffects::Update() {
     const AttackTimerStateComponent* timer = world.TryGet<AttackTimerStateComponent>(child);
     if (timer != nullptr && timer->Value < 0 && !m_hasPlayedAnimation) {
         m_hasPlayedAnimation = true;
+        AimedShotVibration(TowerType::Turret);
         PlayShot();
     } else {
         m_hasPlayedAnimation = false;

@@ -1,8 +1,8 @@
-#include "engine/core/Application.h"
-#include "engine/core/Prefs.h"
+#include "engine/core/SceneObject.h"
 #include "engine/services/Services.h"
 #include "src/foundation/services/GameServices.h"
 #include "src/outreach/NotificationManager.h"
+#include "src/settings/GameplaySettings.h"
 #include "tests/engine/core/EngineFixture.h"
 
 namespace bridgehold {
@@ -31,7 +31,7 @@ TEST_F(NotificationManagerTest, SwitchedOffSchedulingCancelsEveryNotificationAnd
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Info,
                                       "Title: Free Cash! Desc: Your free cash reward is ready to colect ID: 2"));
 
-    engine::Application::Preferences().SetInt(NotificationManager::NotificationsPreference, 0);
+    engine::CreateObject("GameplaySettings").AddComponent<GameplaySettings>().SetNotifications(false);
     notifications.AddNotification("Idle Time Over!", "Come back to collect your reward", 60,
                                   NotificationManager::IdleRewardId);
     EXPECT_TRUE(Scheduled().empty());
