@@ -11,8 +11,8 @@ constexpr long long kMostScreenshotFrames = 60LL * 60 * 60;
 } // namespace
 
 const char* Usage() {
-    return "usage: bridgehold [--data-dir DIR] [--seed N] [--ads MODE] [--script FILE [--draw-command-ends]] [--strict]\n"
-           "                  [--screenshot FILE [--frames N]]\n"
+    return "usage: bridgehold [--data-dir DIR] [--seed N] [--ads MODE] [--script FILE] [--strict]\n"
+           "                  [--screenshot FILE [--frames N]] [--draw-command-ends]\n"
            "       bridgehold --headless [--data-dir DIR] [--seed N] [--ads MODE] [--script FILE] [--strict]\n"
            "MODE: rewarded, skipped, failed or unavailable\n";
 }
@@ -73,8 +73,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (options.screenshot && options.script) {
         throw CommandLineError("--screenshot and --script do not go together; a script takes its own screenshots");
     }
-    if (options.drawCommandEnds && (options.headless || !options.script)) {
-        throw CommandLineError("--draw-command-ends goes with --script in the window");
+    if (options.drawCommandEnds && (options.headless || !(options.script || options.screenshot))) {
+        throw CommandLineError("--draw-command-ends goes with --script or --screenshot in the window");
     }
     if (framesGiven && !options.screenshot) {
         throw CommandLineError("--frames goes with --screenshot");

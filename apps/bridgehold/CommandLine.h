@@ -19,8 +19,9 @@ struct CommandLine {
     // Window only: run `frames` frames, write the last one to this PNG file and exit.
     std::optional<std::filesystem::path> screenshot;
     long long frames = 1;
-    // Window scripts only: draw just the last frame of each command, so that long stretches of
-    // play run at the speed of the game rather than of drawing.
+    // Window scripts and screenshot runs only: draw just the last frame of each command (of the
+    // whole run for a screenshot), so that long stretches of play run at the speed of the game
+    // rather than of drawing.
     bool drawCommandEnds = false;
     // How the rewarded videos end until a script says otherwise; watched to the end by default.
     engine::VideoEnding ads = engine::VideoEnding::Rewarded;

@@ -39,6 +39,10 @@ void HeadlessSession::RunFrames(long long count) {
 void HeadlessSession::RegisterBuiltIns() {
     RegisterTimeCommands(*this, [this](long long frames) { RunFrames(frames); });
     Register("state", 0, [](const Arguments&, nlohmann::ordered_json& reply) { reply["state"] = BuildStateReport(); });
+    Register("wave", 0, [](const Arguments&, nlohmann::ordered_json& reply) {
+        reply["frame"] = engine::Time::FrameCount();
+        ReportWave(reply);
+    });
     Register("background", 0, [](const Arguments&, nlohmann::ordered_json&) { AppLife::SentToBackground(); });
     Register("foreground", 0, [](const Arguments&, nlohmann::ordered_json&) { AppLife::BroughtToForeground(true); });
     Register("screenshot", 1, [](const Arguments&, nlohmann::ordered_json&) {

@@ -384,6 +384,17 @@ void ReportPrestige(Json& state) {
 
 } // namespace
 
+void ReportWave(Json& report) {
+    if (const WavesManager* waves = WavesManager::Instance()) {
+        report["wave"] = Json{{"number", waves->CurrentWaveNumber()},
+                              {"running", waves->WaveIsOngoing()},
+                              {"enemiesAlive", waves->NumberOfEnemies()}};
+    }
+    if (CombatWorld::FindWorld() != nullptr) {
+        report["enemies"] = LivingEnemies();
+    }
+}
+
 Json BuildStateReport() {
     auto& scenes = engine::Engine::Current().Scenes();
     Json state;
@@ -408,14 +419,7 @@ Json BuildStateReport() {
     if (const OnlineIncomeManager* income = OnlineIncomeManager::Instance()) {
         state["goldPerSecond"] = income->GoldPerSecond().Value();
     }
-    if (const WavesManager* waves = WavesManager::Instance()) {
-        state["wave"] = Json{{"number", waves->CurrentWaveNumber()},
-                             {"running", waves->WaveIsOngoing()},
-                             {"enemiesAlive", waves->NumberOfEnemies()}};
-    }
-    if (CombatWorld::FindWorld() != nullptr) {
-        state["enemies"] = LivingEnemies();
-    }
+    ReportWave(state);
     // False while the game plays without saving, as the warning on screen says.
     if (SaveUtility::IsInitialized()) {
         state["saving"] = !SaveUtility::Instance().SavingOff();

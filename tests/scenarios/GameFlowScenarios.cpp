@@ -22,7 +22,7 @@ std::vector<Json> Towers(const Json& state) {
 }
 
 TEST(GameFlowScenario, UntilLoadedRunsUntilTheGameIsLoadedAndFailsWhenTimeIsTooShort) {
-    const RunResult run = RunBridgehold("until-loaded 1\nuntil-loaded\nstate\nuntil-loaded soon\n");
+    const RunResult run = RunBridgehold("until-loaded 1\nuntil-loaded\nstate\nwave\nuntil-loaded soon\n");
     ASSERT_EQ(run.replies.size(), run.commands.size());
     EXPECT_EQ(run.Reply("until-loaded 1")["ok"], false) << "the logo alone takes four seconds";
     EXPECT_EQ(run.Reply("until-loaded 1")["error"], "until-loaded: the game was not loaded within 1 seconds");
@@ -32,6 +32,10 @@ TEST(GameFlowScenario, UntilLoadedRunsUntilTheGameIsLoadedAndFailsWhenTimeIsTooS
     EXPECT_EQ(state["timeStopped"], false);
     EXPECT_EQ(state["wave"], Json({{"number", 0}, {"running", false}, {"enemiesAlive", 0}}));
     EXPECT_EQ(state["enemies"], 0);
+    const Json wave = run.Reply("wave");
+    EXPECT_EQ(wave["frame"], state["frame"]);
+    EXPECT_EQ(wave["wave"], state["wave"]) << "the light reply has the wave as the state has it";
+    EXPECT_EQ(wave["enemies"], state["enemies"]);
     EXPECT_EQ(run.Reply("until-loaded soon")["ok"], false);
 }
 
@@ -118,7 +122,7 @@ TEST(GameFlowScenario, TheWaveCountsTheLivingEnemiesInEveryFrame) {
         std::string script =
             "until-loaded\npress NextWaveButton\nseconds 60\npress WavePrizeClose\npress NextWaveButton\n";
         for (int frame = 0; frame < kFramesOfTheSecondWave; ++frame) {
-            script += "frames 1\nstate\n";
+            script += "frames 1\nwave\n";
         }
         const RunResult run = RunBridgehold(script, {"--seed", std::to_string(seed)}, folder);
         ASSERT_EQ(run.exitCode, 0) << "seed " << seed;
@@ -129,15 +133,15 @@ TEST(GameFlowScenario, TheWaveCountsTheLivingEnemiesInEveryFrame) {
         std::vector<std::string> miscounted;
         const Json* won = nullptr;
         for (std::size_t reply = 0; reply < run.replies.size() && won == nullptr; ++reply) {
-            if (run.commands[reply] != "state") {
+            if (run.commands[reply] != "wave") {
                 continue;
             }
-            const Json& state = run.replies[reply]["state"];
-            if (state["wave"]["enemiesAlive"] != state["enemies"]) {
-                miscounted.push_back(state["frame"].dump() + ": " + state["wave"]["enemiesAlive"].dump() +
-                                     " counted, " + state["enemies"].dump() + " living");
+            const Json& count = run.replies[reply];
+            if (count["wave"]["enemiesAlive"] != count["enemies"]) {
+                miscounted.push_back(count["frame"].dump() + ": " + count["wave"]["enemiesAlive"].dump() +
+                                     " counted, " + count["enemies"].dump() + " living");
             }
-            won = state["wave"]["number"] == 2 ? &state : nullptr;
+            won = count["wave"]["number"] == 2 ? &count : nullptr;
         }
         EXPECT_TRUE(miscounted.empty()) << "seed " << seed << ": " << miscounted.size()
                                         << " frames miscounted, the first at frame " << miscounted.front();

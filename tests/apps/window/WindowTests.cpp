@@ -72,6 +72,7 @@ TEST(CommandLine, TakesScreenshotOptionsForTheWindowOnly) {
     EXPECT_EQ(options.screenshot, std::filesystem::path("shot.png"));
     EXPECT_EQ(options.frames, 600);
     EXPECT_EQ(ParseCommandLine({"--screenshot", "shot.png"}).frames, 1);
+    EXPECT_TRUE(ParseCommandLine({"--screenshot", "shot.png", "--draw-command-ends"}).drawCommandEnds);
     const std::vector<std::vector<std::string>> refused = {
         {"--headless", "--screenshot", "shot.png"},
         {"--screenshot", "shot.png", "--script", "play.txt"},
@@ -79,6 +80,8 @@ TEST(CommandLine, TakesScreenshotOptionsForTheWindowOnly) {
         {"--screenshot", "shot.png", "--frames", "0"},
         {"--screenshot", "shot.png", "--frames", "many"},
         {"--screenshot"},
+        {"--draw-command-ends"},
+        {"--headless", "--script", "play.txt", "--draw-command-ends"},
     };
     for (const auto& arguments : refused) {
         EXPECT_THROW(ParseCommandLine(arguments), CommandLineError) << arguments.front() << " ...";
@@ -216,11 +219,12 @@ TEST_F(WindowTest, TheScreenEffectDarkensTheEdgesOnlyWhileSwitchedOn) {
     EXPECT_NE(gradedMiddle, plainMiddle) << "the grade changes the colours";
 }
 
+// Only the last of the frames is drawn: it is the one written, and the game plays the same.
 TEST_F(WindowTest, TheGameOnScreenAfterLoadingIsNotBlank) {
     const auto& folder = TestFolder();
     const auto shot = folder / "shot.png";
     ASSERT_EQ(RunBridgehold("--data-dir '" + (folder / "data").string() + "' --seed 3 --screenshot '" + shot.string() +
-                            "' --frames 600"),
+                            "' --frames 600 --draw-command-ends"),
               0);
     const Picture picture = ReadPng(shot);
     ASSERT_EQ(picture.width, 540);
