@@ -5,6 +5,7 @@
 #include "engine/core/Tweens.h"
 #include "engine/physics/Collider.h"
 #include "src/drone/QuickTimeEventManager.h"
+#include "src/vibration/VibrationManager.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -41,6 +42,7 @@ void QTEDroneController::DroneClicked() {
     if (QuickTimeEventManager* manager = QuickTimeEventManager::Instance()) {
         manager->NotifyDroneDestroyed();
     }
+    Vibrate(engine::HapticPreset::Success);
     StartTask(Explode());
 }
 

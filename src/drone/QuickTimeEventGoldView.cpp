@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "src/analytics/AnalyticsEvent.h"
 #include "src/economy/VideoAdWrapper.h"
+#include "src/sound/SoundManager.h"
 #include "src/effects/MoneyVisualsManager.h"
 #include "src/foundation/currency/ResourceManager.h"
 
@@ -23,6 +24,7 @@ void QuickTimeEventGoldView::Show(Gold regularReward, Gold adReward) {
         text->SetText(adReward.GetText());
     }
     ShowVideoButton();
+    PlaySound(Sound::QTEWindow);
 }
 
 void QuickTimeEventGoldView::Collect() {

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "src/analytics/AnalyticsEvent.h"
 #include "src/economy/VideoAdWrapper.h"
+#include "src/sound/SoundManager.h"
 
 namespace bridgehold {
 
@@ -25,6 +26,7 @@ void QuickTimeEventPremiumView::Show(Gold gold, Premium premium) {
         text->SetText(OffersPremium() ? premium.GetText() : gold.GetText());
     }
     ShowVideoButton();
+    PlaySound(Sound::QTEWindow);
 }
 
 void QuickTimeEventPremiumView::WatchAd() {

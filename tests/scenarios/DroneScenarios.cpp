@@ -24,6 +24,15 @@ Json WaitForDrone(RunningBridgehold& game) {
     return {};
 }
 
+bool Playing(const Json& state, const std::string& clip) {
+    for (const Json& source : state["audio"]["sources"]) {
+        if (source["clip"] == clip && source["playing"] == true) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string Point(const Json& screen) {
     return std::to_string(screen[0].get<float>()) + " " + std::to_string(screen[1].get<float>());
 }
@@ -50,6 +59,7 @@ TEST(DroneScenario, TappedDronesPayGoldThenOfferGoldForAVideoThenAVideoOfferThat
     game.Command("seconds 1");
     const Json offered = game.Command("state")["state"];
     ASSERT_EQ(offered["droneEvent"]["offer"]["screen"], "gold");
+    EXPECT_TRUE(Playing(offered, "QTEWindow")) << "the reward screen sounds as it opens";
     EXPECT_EQ(offered["timeStopped"], true);
     const double regular = offered["droneEvent"]["offer"]["gold"];
     ASSERT_EQ(game.Command("press QteCollect")["ok"], true);
