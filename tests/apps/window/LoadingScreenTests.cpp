@@ -48,7 +48,7 @@ TEST_F(LoadingScreenTest, ShowsTheEmblemThenTheTitleWithProgressAndLeavesNothing
     // The emblem is fully faded in 3.6 seconds after the start and gone 0.7 seconds later; the
     // loading scene stays at least half a second after the game has loaded.
     const std::vector<Json> replies =
-        RunScript("", "loading",
+        RunScript("--draw-command-ends", "loading",
                   "seconds 3.6\nscreenshot " + opening.string() + "\nuntil-loaded\nseconds 0.35\nstate\nscreenshot " +
                       title.string() + "\nseconds 1\nstate\nscreenshot " + game.string() + "\n");
     ASSERT_EQ(replies.size(), 9u);
