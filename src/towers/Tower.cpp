@@ -70,7 +70,10 @@ void Tower::OnDestroy() {
 // ---- health ------------------------------------------------------------------------------------
 
 int Tower::GetCurrentHealth() const {
-    if (m_entityManager == nullptr || CombatWorld::FindWorld() == nullptr) {
+    // The child entity is out of reach before the kind's manager starts, and for the rest of the
+    // frame in which the battle destroyed it.
+    const engine::ecs::World* world = CombatWorld::FindWorld();
+    if (m_entityManager == nullptr || world == nullptr || !world->Exists(m_childEntity)) {
         Analytics::CreateEvent(TowerTypeHelper::Name(Type) + ".GetCurrentHealth: NullReferenceE && m_isDead == " +
                                    (m_isDead ? "true" : "false"),
                                0)

@@ -32,6 +32,14 @@ TEST_F(TowerHealthTest, BeforeItStartsATowerReadsAsFullyHealthy) {
     EXPECT_FALSE(tower.IsInitialized());
 }
 
+TEST_F(TowerHealthTest, ATowerWhoseEntityIsGoneReadsAsFullyHealthyUntilItDies) {
+    Tower& tower = InitializedTower(0);
+    tower.SetCurrentHealth(4);
+    World().Destroy(tower.GetChildEntity());
+    EXPECT_EQ(tower.GetCurrentHealth(), tower.GetMaxHealth());
+    EXPECT_FLOAT_EQ(tower.GetCurrentHealthPercent(), 1);
+}
+
 TEST_F(TowerHealthTest, ASavedHealthWaitsUntilTheTowerIsInitialised) {
     Tower& tower = m_towerManager->InstantiateTower(30, false);
     tower.SafeSetHealthPercent(0.5f);
