@@ -25,8 +25,8 @@ bool Task::promise_type::IsStopped() const {
 }
 
 Task::promise_type::~promise_type() {
-    if (waitId != 0 && Engine::HasCurrent()) {
-        Engine::Current().Scheduler().Cancel(waitId);
+    if (waitingIn != nullptr) {
+        waitingIn->Cancel(waitId);
     }
 }
 
@@ -67,11 +67,9 @@ void WaitAwaiter::await_suspend(Task::Handle task) { Engine::Current().Scheduler
 WaitAwaiter NextFrame() { return {WaitAwaiter::Kind::NextFrame, 0, {}}; }
 WaitAwaiter WaitForSeconds(float seconds) { return {WaitAwaiter::Kind::GameSeconds, seconds, {}}; }
 WaitAwaiter WaitForSecondsRealtime(float seconds) { return {WaitAwaiter::Kind::RealSeconds, seconds, {}}; }
-WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    return {WaitAwaiter::Kind::Condition, 0, std::move(condition)};
-}
 WaitAwaiter WaitFor(TaskHandle task) {
-    return WaitUntil([task] { return task.IsDone(); });
+    const auto ended = [task] { return task.IsDone(); };
+    return WaitUntil(ended);
 }
 
 } // namespace engine

@@ -4,9 +4,12 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
+
+class TaskScheduler;
 
 // A frame task: a coroutine that runs on the main thread across frames. It starts running at
 // once when called and goes on until its first wait. Awaiting another Task runs that task as a
@@ -38,7 +41,9 @@ public:
         // Set on the outermost task of a chain when its owner stops it.
         bool stopped = false;
         bool done = false;
-        // The scheduler's record of what this task waits for, if anything.
+        // The scheduler keeping what this task waits for, if anything: freeing the frame drops the
+        // wait there, whichever game is current at the time.
+        TaskScheduler* waitingIn = nullptr;
         std::uint64_t waitId = 0;
         std::shared_ptr<bool> doneFlag = std::make_shared<bool>(false);
 
@@ -110,8 +115,21 @@ WaitAwaiter NextFrame();
 // Seconds of game time: scaled, and frozen while the game is paused.
 WaitAwaiter WaitForSeconds(float seconds);
 WaitAwaiter WaitForSecondsRealtime(float seconds);
-// Checked once per frame after the updates; ends at once if it already holds.
-WaitAwaiter WaitUntil(std::function<bool()> condition);
+// Checked once per frame after the updates; ends at once if it already holds. The condition is
+// released as soon as the wait ends, the task is stopped or its frame is freed.
+//
+// A condition that owns values (a shared_ptr, a string) must be named before the co_await:
+//   auto loaded = [save] { return save->IsLoaded(); };
+//   co_await WaitUntil(loaded);
+// GCC 12 destroys a lambda written inside a co_await expression twice once the task resumes, the
+// second time from a stale copy, so its captures would be freed twice. A lambda that captures only
+// `this` or references has nothing to destroy and may be written inline.
+template <class Condition>
+WaitAwaiter WaitUntil(Condition&& condition) {
+    static_assert(std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<Condition>,
+                  "a condition that owns values must be named before the co_await (see WaitUntil)");
+    return {WaitAwaiter::Kind::Condition, 0, std::function<bool()>(std::forward<Condition>(condition))};
+}
 WaitAwaiter WaitFor(TaskHandle task);
 
 } // namespace engine

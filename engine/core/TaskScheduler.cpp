@@ -38,6 +38,7 @@ void TaskScheduler::Wait(Task::Handle task, WaitAwaiter wait) {
     const double now = wait.kind == WaitAwaiter::Kind::RealSeconds ? Time::RealTime() : Time::GameTime();
     const double until = now + wait.seconds;
     const std::uint64_t id = ++m_lastWaitId;
+    task.promise().waitingIn = this;
     task.promise().waitId = id;
     m_waiting.push_back({id, task, std::move(wait), until, m_pass});
 }
@@ -45,9 +46,16 @@ void TaskScheduler::Wait(Task::Handle task, WaitAwaiter wait) {
 void TaskScheduler::Cancel(std::uint64_t waitId) {
     for (auto& waiting : m_waiting) {
         if (waiting.id == waitId) {
-            waiting.id = 0;
+            Release(waiting);
         }
     }
+}
+
+void TaskScheduler::Release(Waiting& waiting) {
+    waiting.id = 0;
+    waiting.wait.condition = nullptr;
+    waiting.task.promise().waitingIn = nullptr;
+    waiting.task.promise().waitId = 0;
 }
 
 void TaskScheduler::ResumeDue() {
@@ -59,7 +67,7 @@ void TaskScheduler::ResumeDue() {
         }
         const Task::Handle task = m_waiting[i].task;
         if (task.promise().IsStopped()) {
-            m_waiting[i].id = 0;
+            Release(m_waiting[i]);
             continue;
         }
         bool due = false;
@@ -70,8 +78,7 @@ void TaskScheduler::ResumeDue() {
         case WaitAwaiter::Kind::Condition: due = m_waiting[i].wait.condition(); break;
         }
         if (due) {
-            m_waiting[i].id = 0;
-            task.promise().waitId = 0;
+            Release(m_waiting[i]);
             task.resume();
         }
     }
@@ -106,6 +113,12 @@ void TaskScheduler::Clear() {
     std::vector<Owned> all = std::move(m_tasks);
     m_tasks.clear();
     all.clear();
+    // A task kept outside the scheduler may outlive it; its frame must not reach back here.
+    for (auto& waiting : m_waiting) {
+        if (waiting.id != 0) {
+            Release(waiting);
+        }
+    }
     m_waiting.clear();
 }
 

@@ -20,6 +20,7 @@ public:
     void ReleaseOwnedBy(const Component* owner);
 
     void Wait(Task::Handle task, WaitAwaiter wait);
+    // Drops a wait whose task frame is being freed, condition and all.
     void Cancel(std::uint64_t waitId);
 
     // A wait is first checked in the frame after the one it was made in.
@@ -44,6 +45,10 @@ private:
         const Component* owner;
         Task task;
     };
+
+    // Ends a wait for good: the condition and what it captured go now, not when the list is next
+    // compacted, and the task no longer points here.
+    static void Release(Waiting& waiting);
 
     std::vector<Waiting> m_waiting;
     std::vector<Owned> m_tasks;

@@ -48,7 +48,8 @@ Tween TweenNumber(float start, float end, float duration, std::function<void(flo
 void KillTweens(SceneObject& object) { Engine::Current().Tweens().KillByTarget(&object); }
 
 WaitAwaiter WaitForTween(Tween tween) {
-    return WaitUntil([tween] { return !tween.IsActive(); });
+    const auto ended = [tween] { return !tween.IsActive(); };
+    return WaitUntil(ended);
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Tweens.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,65 @@ TEST_F(TaskTest, AwaitingAHandleOfAnotherTask) {
     };
     owner.StartTask(late());
     EXPECT_EQ(trace.back(), "late");
+}
+
+// A condition holds what it captures for as long as its wait lasts and lets go of it exactly once,
+// however the wait ends: the condition held, the owner stopped the task or was destroyed, or the
+// whole game went down. A shared_ptr's count shows both a release missed and one made twice.
+TEST_F(TaskTest, AConditionReleasesWhatItCapturesOnceTheWaitEnds) {
+    enum class End { Holds, HeldAlready, OwnerStops, OwnerDestroyed, GameGoesDown };
+    for (const End end : {End::Holds, End::HeldAlready, End::OwnerStops, End::OwnerDestroyed, End::GameGoesDown}) {
+        auto gate = std::make_shared<bool>(end == End::HeldAlready);
+        const std::string name = "gate " + std::to_string(static_cast<int>(end));
+        bool passed = false;
+        auto waiting = [&]() -> Task {
+            const auto open = [gate, name] { return *gate && name.starts_with("gate"); };
+            co_await WaitUntil(open);
+            passed = true;
+        };
+        auto game = std::make_unique<Engine>(EngineConfig{m_folder, 1});
+        game->Scenes().CreateScene("Gate");
+        Owner& owner = CreateObject("owner").AddComponent<Owner>();
+        owner.StartTask(waiting());
+        game->Frame(1.0f / 60);
+        if (end != End::HeldAlready) {
+            EXPECT_EQ(gate.use_count(), 3) << name << ": the frame's condition and the wait's copy";
+        }
+        switch (end) {
+        case End::Holds: *gate = true; break;
+        case End::HeldAlready: break;
+        case End::OwnerStops: owner.StopAllTasks(); break;
+        case End::OwnerDestroyed: Destroy(owner.Object()); break;
+        case End::GameGoesDown: game.reset(); break;
+        }
+        if (game) {
+            game->Frame(1.0f / 60);
+        }
+        EXPECT_EQ(gate.use_count(), 1) << name;
+        EXPECT_EQ(passed, end == End::Holds || end == End::HeldAlready) << name;
+        game.reset();
+        EXPECT_EQ(gate.use_count(), 1) << name;
+    }
+}
+
+// Both games number their waits from 1, so a frame freed while the other game is current must
+// drop its wait in its own game: dropping it in the current one would end a stranger's wait and
+// leave its own to resume a freed frame.
+TEST_F(TaskTest, AFreedTaskDropsItsWaitInItsOwnGameWhicheverIsCurrent) {
+    auto nextFrame = []() -> Task { co_await NextFrame(); };
+    Task kept = nextFrame();
+    Engine other(EngineConfig{m_folder, 2});
+    other.Scenes().CreateScene("Other");
+    bool otherResumed = false;
+    auto resumes = [&]() -> Task {
+        co_await NextFrame();
+        otherResumed = true;
+    };
+    CreateObject("owner").AddComponent<Owner>().StartTask(resumes());
+    kept = Task();
+    other.Frame(1.0f / 60);
+    m_engine.Frame(1.0f / 60);
+    EXPECT_TRUE(otherResumed);
 }
 
 TEST_F(TaskTest, TasksStopWithTheirOwner) {
