@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "src/economy/FreeCashView.h"
 #include "src/economy/PremiumShopView.h"
-#include "src/game/save/JsonDateTime.h"
+#include "src/foundation/content/records/JsonDateTime.h"
 #include "src/presentation/BounceNotification.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "src/foundation/currency/Gold.h"
 #include "src/foundation/lifecycle/SceneSingleton.h"
 #include "src/repair/RepairIncreaser.h"
-#include "src/towers/TowerType.h"
+#include "src/foundation/content/TowerType.h"
 
 #include <map>
 #include <vector>

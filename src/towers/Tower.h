@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ecs/Entity.h"
 #include "engine/tween/Ease.h"
-#include "src/towers/TowerType.h"
+#include "src/foundation/content/TowerType.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 #include "engine/core/Ref.h"
 #include "engine/services/IHapticsService.h"
 #include "src/foundation/lifecycle/SceneSingleton.h"
-#include "src/towers/TowerType.h"
+#include "src/foundation/content/TowerType.h"
 #include "src/vibration/VibrationTypes.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-#include "src/towers/TowerType.h"
+#include "src/foundation/content/TowerType.h"
 
 namespace bridgehold {
 

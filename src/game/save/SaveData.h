@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Task.h"
 #include "src/foundation/utilities/DrawData.h"
-#include "src/game/save/JsonDateTime.h"
+#include "src/foundation/content/records/JsonDateTime.h"
 #include "src/towers/GlobalUpgrades.h"
 
 #include <chrono>

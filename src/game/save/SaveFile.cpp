@@ -1,7 +1,7 @@
 #include "src/game/save/SaveFile.h"
 
 #include "src/foundation/content/records/InvariantNumber.h"
-#include "src/game/save/JsonDateTime.h"
+#include "src/foundation/content/records/JsonDateTime.h"
 #include "src/foundation/content/records/JsonNesting.h"
 #include "src/game/save/SaveData.h"
 #include "src/game/save/SaveExceptions.h"

@@ -1,5 +1,5 @@
 #include "engine/core/Application.h"
-#include "src/game/save/JsonDateTime.h"
+#include "src/foundation/content/records/JsonDateTime.h"
 #include "src/game/save/SaveData.h"
 #include "tests/engine/core/EngineFixture.h"
 

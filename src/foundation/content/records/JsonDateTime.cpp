@@ -1,4 +1,4 @@
-#include "src/game/save/JsonDateTime.h"
+#include "src/foundation/content/records/JsonDateTime.h"
 
 #include "src/foundation/content/records/JsonNesting.h"
 
