@@ -5,6 +5,7 @@
 #include "assets/Markers.h"
 #include "assets/ShopArt.h"
 #include "assets/Surfaces.h"
+#include "assets/TutorialArt.h"
 #include "assets/UiArt.h"
 
 namespace assets {
@@ -22,6 +23,7 @@ engine::TextureLibrary GenerateArt(const ArtOptions& options) {
     library.Add(ArtNames::kStripUnlit, MakeStripSegment(0x3A4050));
     library.Add(ArtNames::kBossBadge, MakeBossBadge());
     library.Add(ArtNames::kToastPanel, MakeToastPanel());
+    library.Add(ArtNames::kCutOut, MakeCutOut());
     library.Add(ArtNames::kWrenchGreen, MakeWrench(0x3FB54A));
     library.Add(ArtNames::kWrenchYellow, MakeWrench(0xE8B425));
     library.Add(ArtNames::kWrenchRed, MakeWrench(0xD83A2E));

@@ -17,6 +17,7 @@ struct ArtNames {
     static constexpr const char* kStripUnlit = "strip_unlit";
     static constexpr const char* kBossBadge = "boss_badge";
     static constexpr const char* kToastPanel = "toast_panel";
+    static constexpr const char* kCutOut = "tutorial_cutout";
     // The repair sign in the three colours of a tower's health, from mildly to badly damaged.
     static constexpr const char* kWrenchGreen = "wrench_green";
     static constexpr const char* kWrenchYellow = "wrench_yellow";

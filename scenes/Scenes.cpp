@@ -5,6 +5,7 @@
 #include "scenes/LoadingScene.h"
 #include "scenes/templates/MortarBulletTemplates.h"
 #include "scenes/templates/TowerTemplates.h"
+#include "scenes/templates/TutorialArrowTemplate.h"
 #include "src/foundation/lifecycle/LoadingScript.h"
 
 namespace bridgehold::scenes {
@@ -12,6 +13,7 @@ namespace bridgehold::scenes {
 void RegisterScenes() {
     RegisterTowerTemplates();
     RegisterMortarBulletTemplates();
+    RegisterTutorialArrowTemplate();
     auto& scenes = engine::Engine::Current().Scenes();
     scenes.Register(LoadingScript::kLoadingScene, LoadingSceneRecipe());
     scenes.Register(LoadingScript::kGameplayScene, GameplaySceneRecipe());

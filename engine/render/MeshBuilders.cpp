@@ -3,6 +3,7 @@
 #include "engine/render/RenderError.h"
 
 #include <glm/ext/scalar_constants.hpp>
+#include <glm/geometric.hpp>
 
 #include <cmath>
 #include <string>
@@ -73,17 +74,27 @@ std::shared_ptr<const Mesh> MakeBox(const glm::vec3& size) {
     return mesh.Build();
 }
 
+namespace {
+
+void RequireSegments(int segments, const char* shape) {
+    if (segments < 3) {
+        throw RenderError(std::string("a ") + shape + " needs at least 3 segments, not " + std::to_string(segments));
+    }
+}
+
+glm::vec2 Rim(int i, int segments) {
+    const float angle = 2.0f * glm::pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
+    return {std::cos(angle), std::sin(angle)};
+}
+
+} // namespace
+
 std::shared_ptr<const Mesh> MakeCylinder(float radius, float height, int segments) {
     RequireNotNegative(radius, "radius");
     RequireNotNegative(height, "height");
-    if (segments < 3) {
-        throw RenderError("a cylinder needs at least 3 segments, not " + std::to_string(segments));
-    }
+    RequireSegments(segments, "cylinder");
     const float top = height * 0.5f;
-    const auto rim = [segments](int i) {
-        const float angle = 2.0f * glm::pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
-        return glm::vec2(std::cos(angle), std::sin(angle));
-    };
+    const auto rim = [segments](int i) { return Rim(i, segments); };
     MeshLists mesh;
     // The side repeats its first column at the end so the texture can wrap once around.
     for (int i = 0; i <= segments; ++i) {
@@ -115,6 +126,36 @@ std::shared_ptr<const Mesh> MakeCylinder(float radius, float height, int segment
                 mesh.Triangle(center, here, next);
             }
         }
+    }
+    return mesh.Build();
+}
+
+std::shared_ptr<const Mesh> MakeCone(float radius, float height, int segments) {
+    RequireNotNegative(radius, "radius");
+    RequireNotNegative(height, "height");
+    RequireSegments(segments, "cone");
+    const float top = height * 0.5f;
+    MeshLists mesh;
+    // Each side face keeps its own tip vertex, so the shading follows the slope all round.
+    for (int i = 0; i < segments; ++i) {
+        const glm::vec2 here = Rim(i, segments);
+        const glm::vec2 next = Rim(i + 1, segments);
+        const glm::vec2 middle = Rim(2 * i + 1, 2 * segments);
+        const auto slope = [&](glm::vec2 around) { return glm::normalize(glm::vec3(around.x * height, radius, around.y * height)); };
+        const float u = static_cast<float>(i) / static_cast<float>(segments);
+        const std::uint32_t first = mesh.Add({here.x * radius, -top, here.y * radius}, slope(here), {u, 0});
+        mesh.Add({0, top, 0}, slope(middle), {u, 1});
+        mesh.Add({next.x * radius, -top, next.y * radius}, slope(next), {u + 1.0f / static_cast<float>(segments), 0});
+        mesh.Triangle(first, first + 1, first + 2);
+    }
+    const glm::vec3 down(0, -1, 0);
+    const std::uint32_t center = mesh.Add({0, -top, 0}, down, {0.5f, 0.5f});
+    for (int i = 0; i < segments; ++i) {
+        const glm::vec2 around = Rim(i, segments);
+        mesh.Add({around.x * radius, -top, around.y * radius}, down, around * 0.5f + 0.5f);
+    }
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(segments); ++i) {
+        mesh.Triangle(center, center + 1 + i, center + 1 + (i + 1) % static_cast<std::uint32_t>(segments));
     }
     return mesh.Build();
 }

@@ -19,4 +19,7 @@ std::shared_ptr<const Mesh> MakeBox(const glm::vec3& size);
 // An upright cylinder (axis y) with capped ends, its side cut into `segments` (at least 3) faces.
 std::shared_ptr<const Mesh> MakeCylinder(float radius, float height, int segments);
 
+// An upright cone (axis y, tip up) on a capped round base cut into `segments` (at least 3) faces.
+std::shared_ptr<const Mesh> MakeCone(float radius, float height, int segments);
+
 } // namespace engine

@@ -42,6 +42,7 @@ void NullRenderBackend::DrawCamera(const Camera& camera, std::span<const DrawCal
 void NullRenderBackend::EndFrame() {
     m_recording.cameras.resize(m_passesRecorded);
     m_recording.blurred = IsBlurredFrameShown();
+    m_recording.cutOuts = ShownCutOuts();
     std::swap(m_recording, m_lastFrame);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/ui/CutOutMask.h"
 
 #include <glm/mat4x4.hpp>
 
@@ -36,6 +37,8 @@ struct RecordedFrame {
 
     // The UI over this frame showed the frame's blurred copy behind a window.
     bool blurred = false;
+    // The veils with a hole that the UI over this frame showed, in drawing order.
+    std::vector<ShownCutOut> cutOuts;
 
     std::size_t DrawCount() const;
 };

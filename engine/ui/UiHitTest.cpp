@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CutOutMask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -80,6 +81,10 @@ RectTransform* RaycastUi(const glm::vec2& screenPoint) {
     const std::vector<RectTransform*> order = UiDrawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         if (!TakesTouches((*it)->Object())) {
+            continue;
+        }
+        if (const CutOutMask* mask = (*it)->Object().GetComponent<CutOutMask>();
+            mask != nullptr && mask->Enabled() && mask->LetsThrough(screenPoint)) {
             continue;
         }
         const auto screen = (*it)->ScreenRect();

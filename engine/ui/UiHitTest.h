@@ -14,7 +14,7 @@ class Selectable;
 // elements on active objects count, under canvases that are switched on.
 //
 // What takes a touch: an image that is a raycast target, a widget (enabled, interactable or not)
-// and a scroll view. Texts never do.
+// and a scroll view. Texts never do, and neither does a veil where its cut-out hole lies.
 
 // Every element in draw order.
 std::vector<RectTransform*> UiDrawOrder();

@@ -155,9 +155,12 @@ precision mediump float;
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_texture;
+// 1 for a veil's hole: the colour shows where the picture is clear, so its opaque part is cut out.
+uniform float u_cutOut;
 out vec4 o_color;
 void main() {
-    o_color = texture(u_texture, v_uv) * v_color;
+    vec4 picture = texture(u_texture, v_uv);
+    o_color = mix(picture * v_color, vec4(v_color.rgb, v_color.a * (1.0 - picture.a)), u_cutOut);
 }
 )";
 

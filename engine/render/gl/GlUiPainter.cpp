@@ -22,6 +22,7 @@ GlUiPainter::GlUiPainter(const std::filesystem::path& fontFile, GlTextureCache& 
     : m_textures(textures), m_font(fontFile), m_builder(m_font, kFontTexture),
       m_program(std::make_unique<GlProgram>("the UI", shader_sources::kUiVertex, shader_sources::kUiFragment)) {
     m_screenSizeUniform = m_program->Uniform("u_screenSize");
+    m_cutOutUniform = m_program->Uniform("u_cutOut");
     m_fontTexture = GlTextureCache::Upload(m_font.Picture());
 
     glGenVertexArrays(1, &m_vertexArray);
@@ -71,6 +72,7 @@ void GlUiPainter::Paint(const std::function<unsigned int()>& blurredFrame) {
         } else {
             glBindTexture(GL_TEXTURE_2D, batch.texture == kFontTexture ? m_fontTexture : m_textures.Find(batch.texture));
         }
+        glUniform1f(m_cutOutUniform, batch.cutOut ? 1.0f : 0.0f);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), static_cast<GLsizei>(batch.vertexCount));
     }
     glBindVertexArray(0);

@@ -36,6 +36,7 @@ private:
     UiMesh m_mesh;
     std::unique_ptr<GlProgram> m_program;
     int m_screenSizeUniform = -1;
+    int m_cutOutUniform = -1;
     unsigned int m_fontTexture = 0;
     unsigned int m_vertexArray = 0;
     unsigned int m_vertexBuffer = 0;

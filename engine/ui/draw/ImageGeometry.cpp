@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/draw/UiMesh.h"
 
+#include <glm/common.hpp>
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
@@ -92,7 +93,34 @@ void AddRadialFill(UiMesh& mesh, const UiRect& rect, const Image& image) {
     }
 }
 
+bool HasArea(const UiRect& rect) { return rect.max.x > rect.min.x && rect.max.y > rect.min.y; }
+
 } // namespace
+
+void AddVeil(UiMesh& mesh, const UiRect& rect, const UiRect& hole, const std::string& holeSprite, const Image& image) {
+    const glm::vec4& color = image.Color();
+    const UiRect inside{glm::max(hole.min, rect.min), glm::min(hole.max, rect.max)};
+    if (!HasArea(inside)) {
+        mesh.AddQuad("", rect, kWholePicture, color);
+        return;
+    }
+    // Below and above the hole across the whole width, then left and right of it beside it.
+    const UiRect strips[] = {
+        {rect.min, {rect.max.x, inside.min.y}},
+        {{rect.min.x, inside.max.y}, rect.max},
+        {{rect.min.x, inside.min.y}, {inside.min.x, inside.max.y}},
+        {{inside.max.x, inside.min.y}, {rect.max.x, inside.max.y}},
+    };
+    for (const UiRect& strip : strips) {
+        if (HasArea(strip)) {
+            mesh.AddQuad("", strip, kWholePicture, color);
+        }
+    }
+    // Only the part of the hole inside the veil, showing the matching part of its sprite.
+    const glm::vec2 size = hole.Size();
+    const UiRect uv{(inside.min - hole.min) / size, (inside.max - hole.min) / size};
+    mesh.AddQuad(holeSprite, inside, uv, color, true);
+}
 
 void AddImage(UiMesh& mesh, const UiRect& rect, const Image& image) {
     const glm::vec2 size = rect.Size();

@@ -18,6 +18,8 @@ struct UiVertex {
 // Triangles that follow each other in the mesh and share one texture.
 struct UiBatch {
     std::string texture; // empty: plain colour
+    // The texture's alpha is turned inside out: the colour shows where the picture is clear.
+    bool cutOut = false;
     std::size_t firstVertex = 0;
     std::size_t vertexCount = 0;
 };
@@ -27,9 +29,11 @@ struct UiBatch {
 class UiMesh {
 public:
     void Clear();
-    void AddTriangle(const std::string& texture, const UiVertex& a, const UiVertex& b, const UiVertex& c);
-    // A rectangle showing the uv rectangle of the texture.
-    void AddQuad(const std::string& texture, const UiRect& rect, const UiRect& uv, const glm::vec4& color);
+    void AddTriangle(const std::string& texture, const UiVertex& a, const UiVertex& b, const UiVertex& c,
+                     bool cutOut = false);
+    // A rectangle showing the uv rectangle of the texture (turned inside out for a cut-out).
+    void AddQuad(const std::string& texture, const UiRect& rect, const UiRect& uv, const glm::vec4& color,
+                 bool cutOut = false);
 
     const std::vector<UiVertex>& Vertices() const { return m_vertices; }
     const std::vector<UiBatch>& Batches() const { return m_batches; }

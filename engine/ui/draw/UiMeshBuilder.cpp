@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CutOutMask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -41,7 +42,14 @@ void UiMeshBuilder::Build(UiMesh& mesh) const {
             continue;
         }
         if (showsImage) {
-            AddImage(mesh, *screenRect, *image);
+            const CutOutMask* veil = element->Object().GetComponent<CutOutMask>();
+            const std::optional<UiRect> hole =
+                veil != nullptr && veil->Enabled() ? veil->HoleScreenRect() : std::nullopt;
+            if (hole) {
+                AddVeil(mesh, *screenRect, *hole, veil->HoleSprite(), *image);
+            } else {
+                AddImage(mesh, *screenRect, *image);
+            }
         }
         if (showsText) {
             AddText(mesh, m_font, m_fontTexture, *screenRect, *text,

@@ -238,5 +238,42 @@ TEST_F(GraphicsTest, AFrameIsRecordedAsBlurredWhileTheUiShowsTheBlurredFrame) {
     EXPECT_FALSE(Drawn().blurred) << "hidden";
 }
 
+TEST_F(GraphicsTest, AFrameRecordsTheVeilsOnScreenWithTheirHoles) {
+    AddCamera("camera", 0);
+    SceneObject& canvas = CreateObject("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    SceneObject& veil = CreateObject("Veil", &canvas);
+    auto& veilRect = veil.AddComponent<RectTransform>();
+    veilRect.SetAnchorMin({0, 0});
+    veilRect.SetAnchorMax({1, 1});
+    veilRect.SetSizeDelta({0, 0});
+    Image& image = veil.AddComponent<Image>();
+    image.SetColor({0, 0, 0.4f, 0.8f});
+    SceneObject& hole = CreateObject("Hole", &veil);
+    auto& holeRect = hole.AddComponent<RectTransform>();
+    holeRect.SetSizeDelta({200, 100});
+    Frames(1);
+    EXPECT_TRUE(Drawn().cutOuts.empty()) << "an image without a hole";
+
+    auto& mask = veil.AddComponent<CutOutMask>();
+    mask.SetHole(RefTo(holeRect));
+    mask.SetHoleSprite("cutout");
+    Frames(1);
+    ASSERT_EQ(Drawn().cutOuts.size(), 1u);
+    EXPECT_EQ(Drawn().cutOuts[0].hole.min, glm::vec2(440, 910));
+    EXPECT_EQ(Drawn().cutOuts[0].hole.max, glm::vec2(640, 1010));
+    EXPECT_EQ(Drawn().cutOuts[0].holeSprite, "cutout");
+    EXPECT_EQ(Drawn().cutOuts[0].color, image.Color());
+
+    image.SetColor({0, 0, 0.4f, 0});
+    Frames(1);
+    EXPECT_TRUE(Drawn().cutOuts.empty()) << "a clear veil shows nothing";
+    image.SetColor({0, 0, 0.4f, 0.8f});
+    canvas.SetActive(false);
+    Frames(1);
+    EXPECT_TRUE(Drawn().cutOuts.empty()) << "hidden";
+}
+
 } // namespace
 } // namespace engine::testing

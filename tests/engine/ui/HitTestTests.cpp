@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CutOutMask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiHitTest.h"
@@ -51,6 +52,14 @@ protected:
         RectTransform& sameOrder = MakeCanvas("SameOrder", 0);
         MakeWidget<Button>("SameOrderLater", sameOrder, {100, 1700}, {200, 200});
 
+        // A veil over the lower right corner with a hole over one of two buttons under it.
+        RectTransform& veilCanvas = MakeCanvas("VeilCanvas", 3);
+        MakeWidget<Button>("UnderVeil", main, {600, 300}, {100, 100});
+        MakeWidget<Button>("InHole", main, {750, 300}, {100, 100});
+        RectTransform& veil = MakeBox("Veil", veilCanvas, {600, 250}, {450, 200});
+        veil.Object().AddComponent<Image>();
+        veil.Object().AddComponent<CutOutMask>().SetHole(RefTo(MakeBox("Hole", veil, {150, 50}, {100, 100})));
+
         RectTransform& switchedOff = MakeCanvas("SwitchedOff", 5);
         MakeWidget<Button>("Offstage", switchedOff, {0, 0}, {200, 200});
         switchedOff.Object().GetComponent<Canvas>()->SetEnabled(false);
@@ -78,6 +87,8 @@ TEST_F(HitTestTest, TopmostWidgetWinsAndCoveringOnesBlock) {
         {{850, 1300}, "UnderDisabled", true, "a disabled button does not count"},
         {{900, 1600}, "Popup", true, "a higher sorting order is on top, whatever the creation order"},
         {{200, 1800}, "SameOrderLater", true, "with equal orders the later canvas is on top"},
+        {{650, 350}, "", true, "a veil blocks what it covers"},
+        {{800, 350}, "InHole", true, "its hole lets touches through"},
         {{1000, 1000}, "", false, "nothing there"},
         {{600, 100}, "", false, "the right and top edges belong to the neighbour"},
     };

@@ -129,6 +129,56 @@ TEST(UiMesh, StartsABatchOnlyWhereTheTextureChanges) {
     EXPECT_EQ(mesh.Batches()[2].firstVertex, 18u);
 }
 
+// The veil covers exactly what lies outside its hole in plain colour, and only the part of the
+// hole inside the veil gets the hole's sprite turned inside out, with the matching window of it.
+TEST(Veil, CoversAllButTheHoleAndCutsTheHoleSpriteToTheVeil) {
+    struct Case {
+        UiRect hole;
+        float plainArea;
+        UiRect holeUv;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{{50, 50}, {150, 100}}, 200 * 200 - 100 * 50, {{0, 0}, {1, 1}}, "inside the veil"},
+        {{{150, -50}, {250, 50}}, 200 * 200 - 50 * 50, {{0, 0.5f}, {0.5f, 1}}, "over the corner"},
+        {{{-400, -400}, {600, 600}}, 0, {{0.4f, 0.4f}, {0.6f, 0.6f}}, "opened past every edge"},
+    };
+    Image veil;
+    veil.SetColor({0, 0.01f, 0.4f, 0.8f});
+    for (const Case& c : cases) {
+        UiMesh mesh;
+        AddVeil(mesh, kSquare, c.hole, "cutout", veil);
+        UiMesh plain;
+        UiMesh hole;
+        for (const UiBatch& batch : mesh.Batches()) {
+            UiMesh& into = batch.cutOut ? hole : plain;
+            EXPECT_EQ(batch.texture, batch.cutOut ? "cutout" : "") << c.why;
+            for (std::size_t i = batch.firstVertex; i < batch.firstVertex + batch.vertexCount; i += 3) {
+                const auto& v = mesh.Vertices();
+                into.AddTriangle(batch.texture, v[i], v[i + 1], v[i + 2], batch.cutOut);
+                EXPECT_EQ(v[i].color, veil.Color()) << c.why;
+            }
+        }
+        EXPECT_FLOAT_EQ(Measure(plain).area, c.plainArea) << c.why;
+        EXPECT_FLOAT_EQ(Measure(plain).area + Measure(hole).area, 200 * 200) << c.why;
+        glm::vec2 uvMin(1.0f), uvMax(0.0f);
+        for (const UiVertex& vertex : hole.Vertices()) {
+            uvMin = glm::min(uvMin, vertex.uv);
+            uvMax = glm::max(uvMax, vertex.uv);
+        }
+        EXPECT_NEAR(uvMin.x, c.holeUv.min.x, 1e-5f) << c.why;
+        EXPECT_NEAR(uvMin.y, c.holeUv.min.y, 1e-5f) << c.why;
+        EXPECT_NEAR(uvMax.x, c.holeUv.max.x, 1e-5f) << c.why;
+        EXPECT_NEAR(uvMax.y, c.holeUv.max.y, 1e-5f) << c.why;
+    }
+
+    UiMesh away;
+    AddVeil(away, kSquare, {{300, 300}, {400, 400}}, "cutout", veil);
+    ASSERT_EQ(away.Batches().size(), 1u) << "a hole off the veil leaves it whole";
+    EXPECT_FALSE(away.Batches()[0].cutOut);
+    EXPECT_FLOAT_EQ(Measure(away).area, 200 * 200);
+}
+
 TEST(Utf8, DecodesWhatIsValidAndMarksWhatIsNot) {
     EXPECT_EQ(DecodeUtf8("Gold 5"), U"Gold 5");
     EXPECT_EQ(DecodeUtf8("\xC3\x97" "2 \xE2\x82\xAC"), U"\u00D7" U"2 \u20AC");
