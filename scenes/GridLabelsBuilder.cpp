@@ -27,8 +27,10 @@ constexpr glm::vec4 kUpgradePanel{0.13f, 0.50f, 0.30f, 1};
 constexpr glm::vec4 kTrack{0.05f, 0.06f, 0.10f, 1};
 constexpr glm::vec4 kProgress{0.45f, 0.95f, 0.55f, 1};
 constexpr glm::vec4 kHealth{0.92f, 0.30f, 0.24f, 1};
-// Canvas units per world unit: a label of 160 × 100 units covers most of a 1.8-unit cell.
+// Canvas units per world unit: a label of 184 × 124 units covers all but the seams of a 2-unit cell,
+// as large as a cell allows so its numbers read on a phone.
 constexpr float kUnitsPerWorld = 100;
+constexpr glm::vec2 kLabelSize{184, 124};
 // Low over the platform, so a label reads as the cell's own; the repair label floats over the
 // tower standing there.
 constexpr glm::vec3 kLabelPlace{0, 0.4f, 0};
@@ -60,7 +62,7 @@ engine::Image& FilledBar(engine::SceneObject& parent, const std::string& name, g
 
 // The tappable panel of a label, named after its cell once the cell is known.
 template <class View> View& LabelPanel(engine::SceneObject& root, glm::vec4 color) {
-    WorldCanvas(root, {160, 110});
+    WorldCanvas(root, kLabelSize);
     engine::SceneObject& panel = MakeFill("GridLabel", root);
     auto& view = root.AddComponent<View>();
     view.m_button = engine::RefTo(AddImage(panel, assets::ArtNames::kButton, color));
@@ -70,7 +72,7 @@ template <class View> View& LabelPanel(engine::SceneObject& root, glm::vec4 colo
 
 engine::Text& LabelText(engine::SceneObject& panel, const std::string& name, glm::vec2 position, int size,
                         glm::vec4 color) {
-    return AddText(MakeBox(name, panel, {0.5f, 0.5f}, {0.5f, 0.5f}, position, {150, 44}), "", size, color);
+    return AddText(MakeBox(name, panel, {0.5f, 0.5f}, {0.5f, 0.5f}, position, {kLabelSize.x - 10, 54}), "", size, color);
 }
 
 } // namespace
@@ -79,8 +81,8 @@ engine::ObjectTemplate GridLockedLabelTemplate() {
     return {"GridLockedLabel", [](engine::SceneObject& root) {
                 auto& view = LabelPanel<GridLockedLabelView>(root, kLockedPanel);
                 engine::SceneObject& panel = view.m_button.Get()->Object();
-                view.m_cost = engine::RefTo(LabelText(panel, "Cost", {0, 22}, 40, kGold));
-                view.m_baseEffectiveness = engine::RefTo(LabelText(panel, "Effectiveness", {0, -26}, 32, kWhite));
+                view.m_cost = engine::RefTo(LabelText(panel, "Cost", {0, 24}, 50, kGold));
+                view.m_baseEffectiveness = engine::RefTo(LabelText(panel, "Effectiveness", {0, -30}, 40, kWhite));
             }};
 }
 
@@ -88,15 +90,15 @@ engine::ObjectTemplate GridUpgradeLabelTemplate(engine::Ref<ObjectPool<FloatingT
     return {"GridUpgradeLabel", [floatingTexts](engine::SceneObject& root) {
                 auto& view = LabelPanel<GridUpgradeLabelView>(root, kUpgradePanel);
                 engine::SceneObject& panel = view.m_button.Get()->Object();
-                view.m_cost = engine::RefTo(LabelText(panel, "Cost", {0, 28}, 38, kGold));
+                view.m_cost = engine::RefTo(LabelText(panel, "Cost", {0, 34}, 46, kGold));
                 auto& effectiveness =
-                    AddText(MakeBox("Effectiveness", panel, {0, 0.5f}, {0, 0.5f}, {10, -10}, {90, 40}), "", 30, kWhite);
+                    AddText(MakeBox("Effectiveness", panel, {0, 0.5f}, {0, 0.5f}, {8, -12}, {118, 46}), "", 36, kWhite);
                 effectiveness.SetAlignment(engine::TextAlignment::MiddleLeft);
                 view.m_effectiveness = engine::RefTo(effectiveness);
-                auto& level = AddText(MakeBox("Level", panel, {1, 0.5f}, {1, 0.5f}, {-10, -10}, {56, 40}), "", 30, kGold);
+                auto& level = AddText(MakeBox("Level", panel, {1, 0.5f}, {1, 0.5f}, {-8, -12}, {54, 46}), "", 36, kGold);
                 level.SetAlignment(engine::TextAlignment::MiddleRight);
                 view.m_level = engine::RefTo(level);
-                view.m_progres = engine::RefTo(FilledBar(panel, "Progress", {0, 10}, {136, 14}, kProgress));
+                view.m_progres = engine::RefTo(FilledBar(panel, "Progress", {0, 10}, {kLabelSize.x - 28, 16}, kProgress));
                 auto& source = engine::CreateObject("FloatingTextSource", &root).AddComponent<FloatingTextSource>();
                 source.m_pool = floatingTexts;
                 view.m_floatingTexts = engine::RefTo(source);
@@ -122,14 +124,14 @@ void AddCellLabels(GridCell& cell) {
 
     engine::SceneObject& repairRoot = engine::CreateObject("RepairLabel", &cell.Object());
     repairRoot.GetTransform().SetLocalPosition(kRepairLabelPlace);
-    WorldCanvas(repairRoot, {150, 64});
+    WorldCanvas(repairRoot, {170, 72});
     auto& repair = repairRoot.AddComponent<GridRepairLabelView>();
     engine::SceneObject& label = MakeFill("Label", repairRoot);
     AddImage(label, assets::ArtNames::kButton, kLockedPanel);
     repair.m_label = label.GetRef();
-    repair.m_healthBar = engine::RefTo(FilledBar(label, "Health", {0, 6}, {130, 14}, kHealth));
-    AddImage(MakeBox("GoldIcon", label, {0.5f, 1}, {0.5f, 1}, {-40, -6}, {30, 30}), assets::ArtNames::kGoldIcon, kWhite);
-    auto& price = AddText(MakeBox("Price", label, {0.5f, 1}, {0, 1}, {-20, -4}, {90, 36}), "", 30, kGold);
+    repair.m_healthBar = engine::RefTo(FilledBar(label, "Health", {0, 6}, {150, 16}, kHealth));
+    AddImage(MakeBox("GoldIcon", label, {0.5f, 1}, {0.5f, 1}, {-48, -6}, {34, 34}), assets::ArtNames::kGoldIcon, kWhite);
+    auto& price = AddText(MakeBox("Price", label, {0.5f, 1}, {0, 1}, {-26, -2}, {110, 42}), "", 36, kGold);
     price.SetAlignment(engine::TextAlignment::MiddleLeft);
     repair.m_price = engine::RefTo(price);
     cell.SetRepairLabel(repair);

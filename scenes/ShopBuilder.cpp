@@ -39,6 +39,10 @@ constexpr glm::vec4 kHeadlineColor{1.0f, 0.72f, 0.18f, 1};
 
 constexpr glm::vec2 kWindowSize{1000, 1560};
 constexpr glm::vec2 kItemSize{470, 220};
+// The tower's picture at the left of an item.
+constexpr float kPictureLeft = 20;
+constexpr float kPictureRise = 16;
+constexpr float kPictureSide = 150;
 constexpr glm::vec4 kPriceColor{0.16f, 0.12f, 0.04f, 1};
 constexpr std::array<const char*, ShopView::PageCount> kPageNames{"WALLS", "TURRETS", "MORTARS", "TESLAS"};
 
@@ -58,9 +62,15 @@ struct LockCover {
 LockCover AddLockCover(engine::SceneObject& look) {
     engine::SceneObject& cover = MakeFill("BlockingPanel", look);
     engine::Image& panel = AddImage(cover, "", kBlockColor);
-    engine::Image& padlock = AddImage(MakeBox("Padlock", look, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 24}, {110, 110}),
-                                      assets::ArtNames::kPadlock, kWhite);
-    engine::Text& label = AddText(MakeBox("Label", look, {0.5f, 0}, {0.5f, 0}, {0, 18}, {440, 60}), "", 40, kWhite);
+    // Over the dimmed picture, so the "level N" beside it stays readable.
+    engine::Image& padlock = AddImage(
+        MakeBox("Padlock", look, {0, 0.5f}, {0.5f, 0.5f}, {kPictureLeft + kPictureSide / 2, kPictureRise}, {110, 110}),
+        assets::ArtNames::kPadlock, kWhite);
+    // Beside the picture, under the level, clear of both.
+    const float besidePicture = kPictureLeft + kPictureSide + 10;
+    engine::Text& label = AddText(MakeBox("Label", look, {0, 0}, {0, 0}, {besidePicture, 18},
+                                          {kItemSize.x - besidePicture - 10, 60}),
+                                  "", 36, kWhite);
     return {&panel, &padlock, &label};
 }
 
@@ -82,7 +92,7 @@ void BuildItem(engine::SceneObject& page, ShopPageView& pageView, int itemId, in
     item.m_page = engine::RefTo(pageView);
     item.m_itemId = itemId;
     engine::SceneObject& picture =
-        MakeBox("ItemImage", box, {0, 0.5f}, {0, 0.5f}, {20, 16}, {150, 150});
+        MakeBox("ItemImage", box, {0, 0.5f}, {0, 0.5f}, {kPictureLeft, kPictureRise}, {kPictureSide, kPictureSide});
     AddImage(picture, assets::ArtNames::TowerIcon(std::min(itemId / levels, ShopView::PageCount - 1)), kWhite);
     engine::SceneObject& level = MakeBox("Level", box, {0, 1}, {0, 1}, {190, -20}, {260, 60});
     item.m_levelText = engine::RefTo(AddText(level, "", 44, kWhite));

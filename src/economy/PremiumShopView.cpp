@@ -54,9 +54,9 @@ void PremiumShopView::Open(bool special) {
     WindowShell::ClearForWindow();
     if (engine::RectTransform* panel = m_panel.Get()) {
         m_tween.Kill();
-        m_tween = engine::TweenAnchoredPosition(*panel, {0, 0}, OpenSeconds)
+        m_tween = engine::TweenAnchoredPosition(*panel, {0, 0}, WindowShell::OpenSeconds)
                       .SetEase(engine::Ease::InOutElastic)
-                      .SetDelay(OpenDelaySeconds);
+                      .SetDelay(WindowShell::OpenDelaySeconds);
     }
     m_isPremiumShopActive = true;
     m_isPremiumSpecialActive = special;
@@ -90,7 +90,7 @@ void PremiumShopView::PremiumShopDeactivator() {
     };
     m_tween.Kill();
     if (engine::RectTransform* panel = m_panel.Get()) {
-        m_tween = engine::TweenAnchoredPosition(*panel, {-Width(), 0}, CloseSeconds)
+        m_tween = engine::TweenAnchoredPosition(*panel, {-Width(), 0}, WindowShell::CloseSeconds)
                       .SetEase(engine::Ease::InOutElastic)
                       .OnComplete(hide);
     } else {

@@ -21,9 +21,6 @@ class BounceNotification;
 // tower shop's screen as it is. What was received while it was open is shown as it closes.
 class PremiumShopView : public engine::Component, public IPanelView {
 public:
-    static constexpr float OpenDelaySeconds = 0.1f;
-    static constexpr float OpenSeconds = 0.21f;
-    static constexpr float CloseSeconds = 0.31f;
 
     engine::Event<> OnPremiumShopOpen;
     engine::Event<> OnPremiumShopClose;

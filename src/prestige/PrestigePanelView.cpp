@@ -41,9 +41,9 @@ void PrestigePanelView::PrestigePanelActivator() {
     }
     if (engine::RectTransform* panel = m_panel.Get()) {
         m_tween.Kill();
-        m_tween = engine::TweenAnchoredPosition(*panel, {0, 0}, OpenSeconds)
+        m_tween = engine::TweenAnchoredPosition(*panel, {0, 0}, WindowShell::OpenSeconds)
                       .SetEase(engine::Ease::InOutElastic)
-                      .SetDelay(OpenDelaySeconds);
+                      .SetDelay(WindowShell::OpenDelaySeconds);
     }
     m_isOpen = true;
     if (BounceNotification* notification = m_notification.Get()) {
@@ -66,7 +66,7 @@ void PrestigePanelView::PrestigePanelDeactivator() {
     };
     m_tween.Kill();
     if (engine::RectTransform* panel = m_panel.Get()) {
-        m_tween = engine::TweenAnchoredPosition(*panel, {-panel->Rect().Size().x, 0}, CloseSeconds)
+        m_tween = engine::TweenAnchoredPosition(*panel, {-panel->Rect().Size().x, 0}, WindowShell::CloseSeconds)
                       .SetEase(engine::Ease::InOutElastic)
                       .OnComplete(hide);
     } else {

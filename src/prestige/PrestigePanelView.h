@@ -20,9 +20,6 @@ class PrestigeProggresBarView;
 // blurred game while the bars make room.
 class PrestigePanelView : public engine::Component, public IPanelView {
 public:
-    static constexpr float OpenDelaySeconds = 0.1f;
-    static constexpr float OpenSeconds = 0.21f;
-    static constexpr float CloseSeconds = 0.31f;
 
     engine::Ref<engine::SceneObject> m_canvas;
     engine::Ref<engine::RectTransform> m_panel;

@@ -31,7 +31,7 @@ void SettingsView::SettingActivator() {
     screen->SetActive(true);
     if (engine::RectTransform* rect = m_settingsRect.Get()) {
         m_tween.Kill();
-        m_tween = engine::TweenAnchoredPosition(*rect, {0, 0}, OpenSeconds).SetEase(engine::Ease::InOutElastic);
+        m_tween = engine::TweenAnchoredPosition(*rect, {0, 0}, WindowShell::OpenSeconds).SetEase(engine::Ease::InOutElastic);
     }
     m_isSettingActive = true;
 }
@@ -54,7 +54,7 @@ void SettingsView::SettingDeactivator() {
     };
     m_tween.Kill();
     if (engine::RectTransform* rect = m_settingsRect.Get()) {
-        m_tween = engine::TweenAnchoredPosition(*rect, {HiddenX(), 0}, CloseSeconds)
+        m_tween = engine::TweenAnchoredPosition(*rect, {HiddenX(), 0}, WindowShell::CloseSeconds)
                       .SetEase(engine::Ease::InOutElastic)
                       .OnComplete(hide);
     } else {

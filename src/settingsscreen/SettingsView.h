@@ -16,8 +16,6 @@ namespace bridgehold {
 // room, and slides back out of sight when closed.
 class SettingsView : public engine::Component, public IPanelView {
 public:
-    static constexpr float OpenSeconds = 0.21f;
-    static constexpr float CloseSeconds = 0.31f;
 
     engine::Ref<engine::SceneObject> m_settingsScreen;
     engine::Ref<engine::RectTransform> m_settingsRect;

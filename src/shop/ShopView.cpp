@@ -79,9 +79,9 @@ void ShopView::ShopActivator() {
         WindowShell::ClearForWindow();
         if (engine::RectTransform* panel = m_shopGeneralPanel.Get()) {
             m_tween.Kill();
-            m_tween = engine::TweenAnchoredPosition(*panel, {0, 0}, OpenSeconds)
+            m_tween = engine::TweenAnchoredPosition(*panel, {0, 0}, WindowShell::OpenSeconds)
                           .SetEase(engine::Ease::InOutElastic)
-                          .SetDelay(OpenDelaySeconds);
+                          .SetDelay(WindowShell::OpenDelaySeconds);
         }
         m_isShopActive = true;
     }
@@ -107,7 +107,7 @@ void ShopView::ShopDeactivator() {
     };
     m_tween.Kill();
     if (engine::RectTransform* panel = m_shopGeneralPanel.Get()) {
-        m_tween = engine::TweenAnchoredPosition(*panel, {-Width(), 0}, CloseSeconds)
+        m_tween = engine::TweenAnchoredPosition(*panel, {-Width(), 0}, WindowShell::CloseSeconds)
                       .SetEase(engine::Ease::InOutElastic)
                       .OnComplete(hide);
     } else {

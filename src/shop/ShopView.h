@@ -20,9 +20,6 @@ class BounceNotification;
 class ShopView : public PagesPanelBaseView<ShopPageView>, public IPanelView {
 public:
     static constexpr int PageCount = 4;
-    static constexpr float OpenDelaySeconds = 0.1f;
-    static constexpr float OpenSeconds = 0.21f;
-    static constexpr float CloseSeconds = 0.31f;
 
     engine::Ref<engine::RectTransform> m_shopGeneralPanel;
     engine::Ref<engine::SceneObject> m_shopCanvas;
