@@ -36,6 +36,7 @@ engine::TextureLibrary GenerateArt(const ArtOptions& options) {
     library.Add(ArtNames::kGround, MakeGround());
     library.Add(ArtNames::kWater, MakeWater());
     library.Add(ArtNames::kGridPlatform, MakeGridPlatform());
+    library.Add(ArtNames::kCloudShadow, MakeCloudShadow());
     library.Add(ArtNames::kRangeRing, MakeRangeRing());
     library.Add(ArtNames::kCellHighlight, MakeCellHighlight());
     library.Add(ArtNames::kPadlock, MakePadlock());

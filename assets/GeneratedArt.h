@@ -31,6 +31,7 @@ struct ArtNames {
     static constexpr const char* kGround = "ground";
     static constexpr const char* kWater = "water";
     static constexpr const char* kGridPlatform = "grid_platform";
+    static constexpr const char* kCloudShadow = "cloud_shadow";
     static constexpr const char* kRangeRing = "range_ring";
     static constexpr const char* kCellHighlight = "cell_highlight";
     static constexpr const char* kPadlock = "padlock";

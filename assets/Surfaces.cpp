@@ -2,6 +2,8 @@
 
 #include "assets/Paint.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace assets {
@@ -74,6 +76,26 @@ engine::Bitmap MakeGridPlatform() {
         }
         return color;
     });
+}
+
+engine::Bitmap MakeCloudShadow() {
+    constexpr int kSize = 128;
+    // A few soft lobes make a cloud's outline; white, so the material's colour decides how dark.
+    static constexpr glm::vec3 kLobes[] = {{44, 70, 30}, {70, 58, 36}, {94, 72, 26}, {60, 80, 28}};
+    engine::Bitmap shadow(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const vec2 p(x + 0.5f, y + 0.5f);
+            float cover = 0;
+            for (const glm::vec3& lobe : kLobes) {
+                const float fromCentre = glm::length(p - vec2(lobe)) / lobe.z;
+                cover = std::max(cover, glm::smoothstep(1.0f, 0.35f, fromCentre));
+            }
+            cover *= 0.8f + 0.2f * Noise(p, 8.0f, 21, kSize / 8);
+            shadow.At(x, y) = glm::u8vec4(255, 255, 255, static_cast<int>(std::round(cover * 255.0f)));
+        }
+    }
+    return shadow;
 }
 
 } // namespace assets

@@ -24,8 +24,6 @@ namespace {
 
 constexpr float CellSpacing = 2.0f;
 constexpr glm::vec3 PlatformSize{1.8f, 0.2f, 1.8f};
-// The stone slab texture, a little cooler than the bridge's planks around it.
-constexpr glm::vec4 PlatformColor{0.9f, 0.93f, 1.0f, 1};
 constexpr glm::vec4 DissolveColor{0.75f, 0.95f, 1.0f, 1};
 // As long as the towers' own dissolve.
 constexpr float DissolveSeconds = 2;
@@ -88,7 +86,9 @@ void BuildCell(engine::SceneObject& grid, int row, int column, const CellLook& l
     cellObject.GetTransform().SetLocalPosition({left + CellSpacing * column, 0, CellSpacing * row});
     GridCell& cell = cellObject.AddComponent<GridCell>();
 
-    engine::SceneObject& platform = AddPart(cellObject, "Platform", look.platformMesh, look.platformMaterial, {0, 0, 0});
+    // A material of its own: the cell's stone shows its level.
+    engine::SceneObject& platform = AddPart(cellObject, "Platform", look.platformMesh,
+                                            std::make_shared<engine::Material>(*look.platformMaterial), {0, 0, 0});
     platform.AddComponent<engine::Animator>(look.animations);
     cell.SetPlatform(platform);
     AddHighlight(cellObject, cell, look);
@@ -111,7 +111,6 @@ void BuildGrid(engine::SceneObject& parent) {
                   PlatformAnimations(), engine::MakeQuad(HighlightSide, HighlightSide),
                   std::make_shared<engine::Material>(engine::ShaderNames::kUnlit), {}};
     look.platformMaterial->SetTextureName(assets::ArtNames::kGridPlatform);
-    look.platformMaterial->SetColor(PlatformColor);
     look.highlightMaterial->SetTextureName(assets::ArtNames::kCellHighlight);
     look.highlightMaterial->SetColor(HighlightColor);
     look.dissolve = DissolveEffect(look.platformMesh);

@@ -1,11 +1,18 @@
 #include "scenes/SurroundingsBuilder.h"
 
 #include "assets/GeneratedArt.h"
+#include "engine/animation/Drift.h"
+#include "engine/animation/Sway.h"
+#include "engine/animation/TextureScroll.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshBuilders.h"
+#include "engine/render/ShaderNames.h"
 #include "scenes/BridgeBuilder.h"
 #include "scenes/SceneParts.h"
 #include "src/camera/CamerExtensions.h"
+
+#include <glm/common.hpp>
 
 namespace bridgehold::scenes {
 namespace {
@@ -30,6 +37,27 @@ constexpr glm::vec4 Untinted{1, 1, 1, 1};
 constexpr glm::vec4 TrunkColor{0.8f, 0.7f, 0.6f, 1};
 constexpr glm::vec4 CrownColor{0.7f, 0.95f, 0.6f, 1};
 constexpr int TreeSegments = 8;
+// The river runs under the bridge from left to right, slowly enough to read as a broad river.
+constexpr glm::vec2 RiverTilesPerSecond{0.07f, 0.012f};
+// Trees lean a couple of degrees in the wind, the tall ones slower.
+constexpr float SwayDegrees = 2.5f;
+constexpr float SwaySecondsPerUnitOfHeight = 0.6f;
+
+// Shadows of clouds sail slowly over the whole battlefield, just above the deck, so even a still
+// defence lies in a moving light. Faint, so they never hide what a player reads on the deck.
+constexpr glm::vec4 CloudShadowColor{0.02f, 0.04f, 0.10f, 0.3f};
+constexpr float CloudShadowY = 0.0f;
+// The wind blows across the bridge.
+constexpr glm::vec3 CloudVelocity{1.2f, 0, 0};
+// A run from well left of the widest view to well right of it.
+constexpr float CloudRunStartX = -60;
+constexpr float CloudRun = 120;
+struct Cloud {
+    float z;
+    float width;
+    float startShare;
+};
+constexpr Cloud Clouds[] = {{6, 30, 0.45f}, {-14, 26, 0.2f}, {-34, 34, 0.6f}, {-58, 30, 0.85f}};
 
 // A wood on the far bank that the enemies come out of, clear of the bridge's end.
 struct Tree {
@@ -55,6 +83,9 @@ void Trees(engine::SceneObject& parent) {
     for (const Tree& tree : FarWood) {
         engine::SceneObject& object = engine::CreateObject("Tree", &parent);
         object.GetTransform().SetLocalPosition({tree.x, BankTopY, tree.z});
+        // Phases from the tree's place, so neighbours are never in step.
+        object.AddComponent<engine::Sway>().Configure(SwayDegrees, tree.height * SwaySecondsPerUnitOfHeight,
+                                                      glm::fract((tree.x * 0.37f) + (tree.z * 0.11f)));
         const float trunkHeight = tree.height * 0.35f;
         const float crownHeight = tree.height - trunkHeight;
         // Scenery only: the grid-upgrade view leaves the trees out.
@@ -67,16 +98,31 @@ void Trees(engine::SceneObject& parent) {
     }
 }
 
+void CloudShadows(engine::SceneObject& parent) {
+    auto material = std::make_shared<engine::Material>(engine::ShaderNames::kParticle);
+    material->SetTextureName(assets::ArtNames::kCloudShadow);
+    material->SetColor(CloudShadowColor);
+    for (const Cloud& cloud : Clouds) {
+        engine::SceneObject& shadow = AddPart(parent, "CloudShadow", engine::MakeQuad(cloud.width, cloud.width * 0.6f),
+                                              material, {CloudRunStartX, CloudShadowY, cloud.z});
+        shadow.GetTransform().SetLocalEulerAngles({90, 0, 0});
+        shadow.AddComponent<engine::Drift>().Configure(CloudVelocity, CloudRun, cloud.startShare);
+    }
+}
+
 } // namespace
 
 void BuildSurroundings(engine::SceneObject& parent) {
     engine::SceneObject& surroundings = engine::CreateObject("Surroundings", &parent);
     const glm::vec3 water{2 * HalfWidth, WaterThickness, NearZ - FarZ};
-    AddSlab(surroundings, "River", {0, WaterTopY - WaterThickness / 2, (FarZ + NearZ) / 2}, water,
-            TiledMaterial(assets::ArtNames::kWater, glm::vec2(water.x, water.z) / WaterTileSize, Untinted));
+    auto waterMaterial = TiledMaterial(assets::ArtNames::kWater, glm::vec2(water.x, water.z) / WaterTileSize, Untinted);
+    AddSlab(surroundings, "River", {0, WaterTopY - WaterThickness / 2, (FarZ + NearZ) / 2}, water, waterMaterial)
+        .AddComponent<engine::TextureScroll>()
+        .Configure(waterMaterial, RiverTilesPerSecond);
     Bank(surroundings, "NearBank", NearShoreZ, NearZ);
     Bank(surroundings, "FarBank", FarZ, FarShoreZ);
     Trees(surroundings);
+    CloudShadows(surroundings);
 }
 
 } // namespace bridgehold::scenes

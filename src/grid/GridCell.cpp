@@ -2,8 +2,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "src/analytics/AnalyticsEvent.h"
 #include "src/foundation/currency/ResourceManager.h"
+#include "src/grid/CellPalette.h"
 #include "src/grid/GridExceptions.h"
 #include "src/grid/GridLabelBaseView.h"
 #include "src/grid/GridManager.h"
@@ -55,6 +58,7 @@ void GridCell::Initialize(int index) {
     m_index = index;
     Cell().SetActive(false);
     m_upgradeLevel = LockedCode;
+    PaintPlatform(CellPlatformColor(LockedCode, {}));
     if (const GridUpgradeManager* manager = GridUpgradeManager::Instance()) {
         SetLabel(manager->GridLockedLabelView());
     }
@@ -238,12 +242,24 @@ void GridCell::DestoryTower() {
     PickUpObject();
 }
 
-void GridCell::UpdateUpgrades(bool /*withVisuals*/) {
-    m_effectiveness = GridUpgradeRepo::Instance().GetEffectiveness(m_index, m_upgradeLevel);
+void GridCell::UpdateUpgrades(bool withVisuals) {
+    GridUpgradeRepo& repo = GridUpgradeRepo::Instance();
+    m_effectiveness = repo.GetEffectiveness(m_index, m_upgradeLevel);
     if (bridgehold::Tower* tower = Tower()) {
         tower->AddGridBonus(m_effectiveness);
     }
+    if (withVisuals) {
+        PaintPlatform(CellPlatformColor(m_upgradeLevel, repo.Thresholds()));
+    }
     UpdateGridsView();
+}
+
+void GridCell::PaintPlatform(const glm::vec4& color) {
+    const engine::SceneObject* platform = Platform();
+    const engine::MeshRenderer* renderer = platform != nullptr ? platform->GetComponent<engine::MeshRenderer>() : nullptr;
+    if (renderer != nullptr && renderer->Material() != nullptr) {
+        renderer->Material()->SetColor(color);
+    }
 }
 
 void GridCell::UpdateGridsView() {

@@ -4,6 +4,8 @@
 #include "engine/core/Ref.h"
 #include "src/foundation/currency/Gold.h"
 
+#include <glm/vec4.hpp>
+
 #include <cstdint>
 #include <limits>
 
@@ -86,6 +88,8 @@ public:
     void DissolveAndLock();
 
 private:
+    // The platform's own material takes the colour (each cell has one of its own).
+    void PaintPlatform(const glm::vec4& color);
     void SetTower(engine::SceneObject& towerObject);
     // Replaces the label by a new one from `labelTemplate`, shown as the old one was.
     void SetLabel(const engine::ObjectTemplate& labelTemplate);

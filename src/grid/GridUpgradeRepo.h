@@ -34,6 +34,7 @@ public:
     std::pair<int, int> GetNeighborThreshold(int level) const;
     // Past the last threshold a level adds no effectiveness, so buying more is pointless.
     int MaxEffectiveLevel() const { return m_thresholds.back().Level; }
+    const std::vector<Threshold>& Thresholds() const { return m_thresholds; }
 
 private:
     friend class Singleton<GridUpgradeRepo>;
