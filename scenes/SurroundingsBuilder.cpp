@@ -38,7 +38,7 @@ constexpr glm::vec4 TrunkColor{0.8f, 0.7f, 0.6f, 1};
 constexpr glm::vec4 CrownColor{0.7f, 0.95f, 0.6f, 1};
 constexpr int TreeSegments = 8;
 // The river runs under the bridge from left to right, slowly enough to read as a broad river.
-constexpr glm::vec2 RiverTilesPerSecond{0.07f, 0.012f};
+constexpr glm::vec2 RiverTilesPerSecond{0.1f, 0.015f};
 // Trees lean a couple of degrees in the wind, the tall ones slower.
 constexpr float SwayDegrees = 2.5f;
 constexpr float SwaySecondsPerUnitOfHeight = 0.6f;

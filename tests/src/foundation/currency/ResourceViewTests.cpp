@@ -6,6 +6,8 @@
 #include "tests/engine/core/EngineFixture.h"
 #include "tests/src/foundation/content/ContentFixture.h"
 
+#include <string>
+
 namespace bridgehold {
 namespace {
 
@@ -27,18 +29,32 @@ protected:
     ResourceView* m_view;
 };
 
-TEST_F(ResourceViewTest, ShowsItsBalanceAndBumpsOncePerBurst) {
-    EXPECT_EQ(m_text->GetText(), "100");
+TEST_F(ResourceViewTest, CountsIncomeUpToTheBalanceAndBumpsOncePerBurst) {
+    EXPECT_EQ(m_text->GetText(), "100") << "the first balance is shown at once";
     m_wallet->IncreaseGold(Gold(50), true);
-    EXPECT_EQ(m_text->GetText(), "150");
+    EXPECT_EQ(m_text->GetText(), "100") << "income is counted in, not jumped to";
     EXPECT_TRUE(m_view->isPlaying);
     Frames(6);
     EXPECT_NE(m_text->Object().GetTransform().LocalScale(), glm::vec3(1)) << "the punch is running";
+    const int midway = std::stoi(m_text->GetText());
+    EXPECT_GT(midway, 100);
+    EXPECT_LT(midway, 150);
+    // More income in the middle of a count: the count goes on from where it is, never back.
     m_wallet->IncreaseGold(Gold(50), true);
-    EXPECT_EQ(m_text->GetText(), "200") << "the text follows even while bumping";
-    Frames(20);
+    EXPECT_GE(std::stoi(m_text->GetText()), midway);
+    Frames(40);
+    EXPECT_EQ(m_text->GetText(), "200") << "the count ends on the balance";
     EXPECT_FALSE(m_view->isPlaying) << "cleared after 0.4 s";
     EXPECT_EQ(m_text->Object().GetTransform().LocalScale(), glm::vec3(1));
+}
+
+TEST_F(ResourceViewTest, SpendingShowsAtOnceEvenInTheMiddleOfACount) {
+    m_wallet->IncreaseGold(Gold(900), true);
+    Frames(3);
+    m_wallet->DecreaseGold(Gold(990), true);
+    EXPECT_EQ(m_text->GetText(), "10");
+    Frames(40);
+    EXPECT_EQ(m_text->GetText(), "10") << "the stopped count does not come back";
 }
 
 TEST_F(ResourceViewTest, IgnoresTheOtherCurrencyAndHiddenViewsDoNotBump) {
