@@ -5,7 +5,9 @@
 // part of the frames timed (the effects' updates and draws included).
 // WindowEffects/<on>: the whole game in a window from a mid-game save, a wave running, the frame
 // drawn and shown; needs a display (run it under xvfb-run for the software renderer). Effects off
-// is the game with its effects' object switched off: they neither play nor draw.
+// is the game with its effects' object switched off and every particle effect and crater of the
+// towers and shells switched off before each frame: no blast, coin, flash, tracer, bolt, smoke or
+// crater plays or draws. Only the frames are timed, not the killing and topping up between them.
 //
 // The crowd is topped up between frames and the dead are chosen the same way in both runs, so
 // both play the same fight (the determinism test shows effects change nothing in it); only the
@@ -14,6 +16,7 @@
 #include "apps/bridgehold/WindowFrontEnd.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/animation/ParticleEffect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ecs/World.h"
 #include "src/combat/CombatWorld.h"
@@ -21,12 +24,14 @@
 #include "src/combat/components/EnemyComponents.h"
 #include "src/enemies/EnemiesRepo.h"
 #include "src/enemies/EnemyCreator.h"
+#include "src/towers/mortar/MortarCrater.h"
 #include "tests/src/enemies/Battlefield.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -117,6 +122,18 @@ void TopUp(int count, float spawnZ) {
     }
 }
 
+// Every effect the towers and their shells show, pooled shells made since included.
+void SwitchOffShotEffects(const engine::Engine& engine) {
+    for (engine::SceneObject* object : engine.Objects()) {
+        if (engine::ParticleEffect* particles = object->GetComponent<engine::ParticleEffect>(); particles != nullptr && particles->Enabled()) {
+            particles->SetEnabled(false);
+        }
+        if (object->GetComponent<bridgehold::MortarCrater>() != nullptr && object->ActiveSelf()) {
+            object->SetActive(false);
+        }
+    }
+}
+
 void WindowEffects(benchmark::State& state) {
     const bool on = state.range(0) != 0;
     engine::Log::SetEcho(false);
@@ -138,24 +155,38 @@ void WindowEffects(benchmark::State& state) {
         engine.FindObject("Effects")->SetActive(false);
     }
     const float spawnZ = engine.FindObjectsWithTag("SpawnLineFlag").front()->GetTransform().Position().z;
+    // Answers the seconds its frames took; adds the processor time they used, the software
+    // renderer's threads included, to `processorSeconds`.
+    double processorSeconds = 0;
     const auto playSecond = [&] {
         int killed = 0;
+        std::chrono::steady_clock::duration framesTook{};
         for (int frame = 1; frame <= kFramesPerSecond; ++frame) {
             const int due = kDeathsPerSecond * frame / kFramesPerSecond;
             Kill(due - killed);
             killed = due;
+            if (!on) {
+                SwitchOffShotEffects(engine);
+            }
+            const auto begin = std::chrono::steady_clock::now();
+            const std::clock_t processorBegin = std::clock();
             frontEnd->RunFrame(1.0f / kFramesPerSecond);
+            processorSeconds += static_cast<double>(std::clock() - processorBegin) / CLOCKS_PER_SEC;
+            framesTook += std::chrono::steady_clock::now() - begin;
             TopUp(kCrowd / 2, spawnZ);
         }
+        return std::chrono::duration<double>(framesTook).count();
     };
     for (int second = 0; second < kWarmUpSeconds; ++second) {
         playSecond();
     }
+    processorSeconds = 0;
     for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
-        playSecond();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        state.SetIterationTime(playSecond());
     }
+    // On a machine shared with other work the wall time of a software renderer's frame swings
+    // with the load; the processor time it needs much less.
+    state.counters["processor_ms"] = benchmark::Counter(processorSeconds * 1000.0 / static_cast<double>(state.iterations()));
     state.counters["frame_us"] = benchmark::Counter(static_cast<double>(kFramesPerSecond),
                                                     benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetLabel(frontEnd->RendererName());

@@ -1,4 +1,5 @@
 #include "scenes/DragBuilder.h"
+#include "scenes/EffectMaterials.h"
 
 #include "assets/GeneratedArt.h"
 #include "engine/animation/HighlightAnimation.h"
@@ -82,17 +83,19 @@ Shredder& BuildShredder(engine::SceneObject& parent) {
     auto& highlight = object.AddComponent<engine::HighlightAnimation>();
     highlight.SetGlow(glow);
 
-    engine::ParticleEffectSettings smoke;
-    smoke.looping = true;
-    smoke.emissionRate = 30;
-    smoke.startLifetime = 0.6f;
-    smoke.startVelocity = {0, 1.5f, 0};
+    // Grey smoke from its mouth while it grinds a tower.
+    const engine::ParticleEffectSettings smoke{.looping = true, .emissionRate = 24, .startLifetime = 0.7f,
+                                               .startVelocity = {0, 1.5f, 0}, .spreadAngle = 25, .speedVariation = 0.4f,
+                                               .startSize = 0.45f, .endSize = 1.0f, .startColor = {0.55f, 0.55f, 0.55f, 0.75f},
+                                               .endColor = {0.4f, 0.4f, 0.4f, 0}};
     engine::SceneObject& smokeHolder = engine::CreateObject("Smoke", &object);
     smokeHolder.GetTransform().SetLocalPosition({0, ShredderSize.y, 0});
 
     auto& shredder = object.AddComponent<Shredder>();
     shredder.SetHighlight(engine::RefTo(highlight));
-    shredder.SetSmokeParticles(engine::RefTo(smokeHolder.AddComponent<engine::ParticleEffect>(smoke)));
+    auto& smokeParticles = smokeHolder.AddComponent<engine::ParticleEffect>(smoke);
+    smokeParticles.SetMaterial(ParticleMaterial());
+    shredder.SetSmokeParticles(engine::RefTo(smokeParticles));
     return shredder;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/ShaderNames.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/EffectMaterials.h"
 #include "src/towers/tesla/TeslaAttack.h"
 #include "src/combat/turret/TurretHit.h"
 #include "src/effects/EnemyDeadExplosion.h"
@@ -41,25 +42,28 @@ constexpr float kPileSize = 2.0f;
 
 using Settings = engine::ParticleEffectSettings;
 
-// Thrown up and out from the enemy's feet, so none of it sinks into the deck.
-const Settings kDeathExplosion{.duration = 0.5f, .emissionRate = 0, .burstCount = 22, .startLifetime = 0.5f,
+// Thrown up and out from the enemy's feet, so none of it sinks into the deck. A few bright
+// puffs read as a blast at the camera's distance; a crowd's deaths are hundreds of them at once,
+// and every pixel of a blended quad costs, so they are few and shrink fast.
+const Settings kDeathExplosion{.duration = 0.4f, .emissionRate = 0, .burstCount = 9, .startLifetime = 0.4f,
                                .startVelocity = {0, 3.5f, 0}, .spreadAngle = 80, .speedVariation = 0.7f,
-                               .startSize = 1.3f, .endSize = 0.35f, .startColor = {1.0f, 0.95f, 0.6f, 1},
+                               .startSize = 1.0f, .endSize = 0.2f, .startColor = {1.0f, 0.95f, 0.6f, 1},
                                .endColor = {1.0f, 0.3f, 0.05f, 0}};
 // Sized by the bomber's radius, so one unit here is the radius.
-const Settings kBomberBlast{.duration = 0.8f, .emissionRate = 0, .burstCount = 48, .startLifetime = 0.8f,
+const Settings kBomberBlast{.duration = 0.8f, .emissionRate = 0, .burstCount = 32, .startLifetime = 0.8f,
                             .startVelocity = {0, 1.6f, 0}, .spreadAngle = 100, .speedVariation = 0.5f, .gravity = 0.5f,
                             .startSize = 0.7f, .endSize = 0.3f, .startColor = {1.0f, 0.95f, 0.7f, 1},
                             .endColor = {0.55f, 0.12f, 0.04f, 0}};
 // Fire and debris thrown up and falling back.
-const Settings kTowerBurst{.duration = 1.0f, .emissionRate = 0, .burstCount = 36, .startLifetime = 1.0f,
+const Settings kTowerBurst{.duration = 1.0f, .emissionRate = 0, .burstCount = 24, .startLifetime = 1.0f,
                            .startVelocity = {0, 5.5f, 0}, .spreadAngle = 60, .speedVariation = 0.6f, .gravity = 9,
                            .startSize = 0.6f, .endSize = 0.2f, .startColor = {1.0f, 0.7f, 0.3f, 1},
                            .endColor = {0.3f, 0.26f, 0.22f, 0}};
-// Emits as it runs along the chain, a hop a frame, and ends soon after the longest chain.
-const Settings kTeslaTrail{.duration = 0.25f, .emissionRate = 360, .startLifetime = 0.25f, .startVelocity = {0, 0.5f, 0},
-                           .spreadAngle = 180, .startSize = 0.45f, .endSize = 0.05f, .startColor = {0.75f, 0.9f, 1.0f, 1},
-                           .endColor = {0.3f, 0.5f, 1.0f, 0}};
+// The bolt of each jump of the chain, drawn by the trail as it runs along it, a jump a frame:
+// beads of white-blue light that flicker out within a few frames.
+const Settings kTeslaTrail{.duration = 0.2f, .emissionRate = 0, .startLifetime = 0.15f, .startVelocity = {0, 0.4f, 0},
+                           .spreadAngle = 180, .startSize = 0.45f, .endSize = 0.15f, .startColor = {0.9f, 0.95f, 1.0f, 1},
+                           .endColor = {0.35f, 0.55f, 1.0f, 0}};
 
 // A flash of sparks every way, fading out in their colour.
 Settings Sparks(glm::vec4 color, int count) {
@@ -68,7 +72,7 @@ Settings Sparks(glm::vec4 color, int count) {
             .endColor = {color.r, color.g, color.b, 0}};
 }
 
-std::shared_ptr<engine::Material> Glowing(const char* texture) {
+std::shared_ptr<engine::Material> CoinMaterial(const char* texture) {
     auto material = std::make_shared<engine::Material>(engine::ShaderNames::kParticle);
     material->SetTextureName(texture);
     material->SetInstancingEnabled(true);
@@ -90,7 +94,7 @@ MoneyVisualsManager::Pool& CoinPool(MoneyVisualsManager& money, const std::strin
                                     bool premium, int capacity) {
     auto look = std::make_shared<CoinLook>();
     look->mesh = engine::MakeQuad(size, size);
-    look->material = Glowing(texture);
+    look->material = CoinMaterial(texture);
     look->flying.reserve(static_cast<std::size_t>(capacity));
     money.m_coinLooks.push_back(look);
     auto& pool = engine::CreateObject(name, &money.Object()).AddComponent<MoneyVisualsManager::Pool>();
@@ -125,7 +129,7 @@ void BuildMoney(engine::SceneObject& effects, engine::SceneObject* moneyPanel) {
 
 EnemyDeadExplosion& BuildEffects(engine::SceneObject* moneyPanel) {
     engine::SceneObject& effects = engine::CreateObject("Effects");
-    const auto spark = Glowing(assets::ArtNames::kSpark);
+    const auto spark = ParticleMaterial();
 
     auto& deaths = engine::CreateObject("EnemyDeadExplosion", &effects).AddComponent<EnemyDeadExplosion>();
     deaths.m_scaleMultiplier = kDeathScalePerWidth;
@@ -135,11 +139,11 @@ EnemyDeadExplosion& BuildEffects(engine::SceneObject* moneyPanel) {
     ParticlePool<TowerDestroyExplosion>(effects, "TowerDestroyExplosion", kTowerBurst, spark, kTowerBursts).m_scale = kTowerBurstScale;
 
     auto& bossHits = engine::CreateObject("TurretHit", &effects).AddComponent<TurretHit>();
-    bossHits.SetPool(engine::RefTo(ParticlePool(bossHits.Object(), "BossSparks", Sparks({1, 0.95f, 0.6f, 1}, 8), spark, kBossSparks)));
+    bossHits.SetPool(engine::RefTo(ParticlePool(bossHits.Object(), "BossSparks", Sparks({1, 0.95f, 0.6f, 1}, 6), spark, kBossSparks)));
 
     auto& lightning = engine::CreateObject("TeslaAttack", &effects).AddComponent<TeslaAttack>();
     lightning.SetPools(
-        engine::RefTo(ParticlePool(lightning.Object(), "TeslaSparks", Sparks({0.7f, 0.85f, 1, 1}, 10), spark, kTeslaSparks)),
+        engine::RefTo(ParticlePool(lightning.Object(), "TeslaSparks", Sparks({0.7f, 0.85f, 1, 1}, 6), spark, kTeslaSparks)),
         engine::RefTo(ParticlePool(lightning.Object(), "TeslaTrail", kTeslaTrail, spark, kTeslaTrails)));
 
     BuildMoney(effects, moneyPanel);

@@ -7,10 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshBuilders.h"
-#include "engine/render/ShaderNames.h"
-#include "engine/render/SystemInfo.h"
+#include "engine/render/QuadBatches.h"
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -29,7 +26,6 @@ bool IsPositive(float value) { return std::isfinite(value) && value > 0; }
 // side by side never throw the same sparks, and a game looks the same every time it is played.
 struct ParticleSequences {
     std::uint32_t next = 0x2545F491u;
-    std::shared_ptr<const Mesh> quad = MakeQuad(1, 1);
 };
 
 } // namespace
@@ -142,19 +138,40 @@ void ParticleEffect::RunEmission(float delta) {
 }
 
 void ParticleEffect::Spawn(double count) {
-    const double room = m_settings.maxParticles - static_cast<double>(m_particles.size());
-    const int spawned = static_cast<int>(std::clamp(count, 0.0, std::max(room, 0.0)));
+    const int spawned = Room(count);
     if (spawned == 0) {
         return;
     }
+    const glm::vec3 position = GetTransform().Position();
+    for (int i = 0; i < spawned; ++i) {
+        m_particles.push_back(Born(position));
+    }
+}
+
+void ParticleEffect::EmitAlong(const glm::vec3& from, const glm::vec3& to, int count, float jitter) {
+    if (count < 0) {
+        throw AnimationError("cannot emit a negative number of particles");
+    }
+    Wake();
+    const int spawned = Room(count);
+    for (int i = 0; i < spawned; ++i) {
+        const float along = (static_cast<float>(i) + 0.5f) / static_cast<float>(spawned);
+        const glm::vec3 nudge(NextUnit() - 0.5f, NextUnit() - 0.5f, NextUnit() - 0.5f);
+        m_particles.push_back(Born(from + (to - from) * along + nudge * (2.0f * jitter)));
+    }
+}
+
+int ParticleEffect::Room(double count) const {
+    const double room = m_settings.maxParticles - static_cast<double>(m_particles.size());
+    return static_cast<int>(std::clamp(count, 0.0, std::max(room, 0.0)));
+}
+
+Particle ParticleEffect::Born(const glm::vec3& position) {
     const Transform& transform = GetTransform();
-    const glm::vec3 position = transform.Position();
     const float scale = transform.LossyScale().x;
     const glm::vec3 velocity = transform.Rotation() * m_settings.startVelocity * scale;
     const bool varies = m_settings.spreadAngle > 0 || m_settings.speedVariation > 0;
-    for (int i = 0; i < spawned; ++i) {
-        m_particles.push_back(Particle{position, varies ? Scatter(velocity) : velocity, 0.0f, m_settings.startLifetime, scale});
-    }
+    return Particle{position, varies ? Scatter(velocity) : velocity, 0.0f, m_settings.startLifetime, scale};
 }
 
 glm::vec3 ParticleEffect::Scatter(const glm::vec3& velocity) {
@@ -190,38 +207,17 @@ void ParticleEffect::Draw() {
         return;
     }
     const Camera* camera = Camera::Main();
-    const glm::quat facing = camera != nullptr ? camera->GetTransform().Rotation() : glm::quat(1, 0, 0, 0);
-    const glm::mat4 turn = glm::mat4_cast(facing);
-    m_matrices.clear();
-    m_colors.clear();
+    const glm::mat3 turn = glm::mat3_cast(camera != nullptr ? camera->GetTransform().Rotation() : glm::quat(1, 0, 0, 0));
+    // Drawn with every other effect of its material, in one draw for all of them.
+    QuadBatch& batch = QuadBatches::For(m_material, Object().Layer());
+    const glm::vec4 colorChange = m_settings.endColor - m_settings.startColor;
+    const float sizeChange = m_settings.endSize - m_settings.startSize;
     for (const Particle& particle : m_particles) {
         const float life = std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f);
-        const float size = (m_settings.startSize + (m_settings.endSize - m_settings.startSize) * life) * particle.scale;
-        glm::mat4 matrix = turn * glm::scale(glm::mat4(1.0f), glm::vec3(size));
-        matrix[3] = glm::vec4(particle.position, 1.0f);
-        m_matrices.push_back(matrix);
-        m_colors.push_back(m_settings.startColor + (m_settings.endColor - m_settings.startColor) * life);
-    }
-    if (m_quad == nullptr) {
-        m_quad = Engine::Current().Local<ParticleSequences>().quad;
-    }
-    const std::shared_ptr<const Mesh>& quad = m_quad;
-    const int layer = Object().Layer();
-    static const PropertyId colorId(ShaderProperties::kColor);
-    if (!SystemInfo::SupportsInstancing() || !m_material->InstancingEnabled()) {
-        for (std::size_t i = 0; i < m_matrices.size(); ++i) {
-            m_properties.SetVector(colorId, m_colors[i]);
-            Graphics::DrawMesh(quad, m_material, m_matrices[i], layer, nullptr, &m_properties);
-        }
-        return;
-    }
-    const std::span<const glm::mat4> matrices(m_matrices);
-    const std::span<const glm::vec4> colors(m_colors);
-    for (std::size_t first = 0; first < matrices.size(); first += Graphics::kMaxInstancesPerDraw) {
-        const std::size_t count = std::min<std::size_t>(Graphics::kMaxInstancesPerDraw, matrices.size() - first);
-        m_properties.SetVectorArray(colorId, colors.subspan(first, count));
-        Graphics::DrawMeshInstanced(quad, m_material, matrices.subspan(first, count), static_cast<int>(count), layer,
-                                    &m_properties);
+        const float size = (m_settings.startSize + sizeChange * life) * particle.scale;
+        batch.matrices.emplace_back(glm::vec4(turn[0] * size, 0.0f), glm::vec4(turn[1] * size, 0.0f),
+                                    glm::vec4(turn[2] * size, 0.0f), glm::vec4(particle.position, 1.0f));
+        batch.colors.push_back(m_settings.startColor + colorChange * life);
     }
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/render/MaterialPropertyBlock.h"
 
-#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -13,7 +11,6 @@
 namespace engine {
 
 class Material;
-class Mesh;
 
 struct ParticleEffectSettings {
     // Seconds of one emission cycle.
@@ -60,8 +57,9 @@ enum class ParticleStop { Emitting, EmittingAndClear };
 
 // A simple particle emitter simulated on game time. Particles live in world space: they stay
 // where they were emitted when the effect moves on (a tesla trail leaves sparks behind). Given a
-// material, the effect draws its particles as quads facing the main camera, one instanced draw a
-// frame; without one it only simulates them.
+// material, the effect draws its particles as quads facing the main camera, gathered with those of
+// every effect of the same material into one instanced draw a frame; without one it only
+// simulates them.
 //
 // Directions and speeds vary by a sequence of the effect's own, never by the game's random
 // source: how an effect looks must not change what the game draws next.
@@ -76,6 +74,10 @@ public:
     void Stop(ParticleStop stop = ParticleStop::Emitting);
     // Emits at once, whether the effect plays or not; throws AnimationError for a negative count.
     void Emit(int count);
+    // Emits up to count particles spread evenly along the line from `from` to `to`, each moved
+    // by up to `jitter` world units on every axis: a bolt or a streak. Throws AnimationError for
+    // a negative count.
+    void EmitAlong(const glm::vec3& from, const glm::vec3& to, int count, float jitter);
 
     // Played and not stopped, until a non-looping cycle has ended and its last particle died.
     bool IsPlaying() const { return m_playing; }
@@ -98,8 +100,12 @@ protected:
 private:
     void Simulate(float delta);
     void RunEmission(float delta);
-    // Emits up to count particles, as far as the particle limit allows.
+    // Emits up to count particles at the effect, as far as the particle limit allows.
     void Spawn(double count);
+    // How many of count particles the limit leaves room for.
+    int Room(double count) const;
+    // A new particle at `position`, flying as the effect's settings and transform say.
+    Particle Born(const glm::vec3& position);
     glm::vec3 Scatter(const glm::vec3& velocity);
     // A number in [0, 1) from the effect's own sequence.
     float NextUnit();
@@ -115,12 +121,6 @@ private:
     std::uint32_t m_sequence = 0;
 
     std::shared_ptr<const Material> m_material;
-    // The engine's one particle quad, looked up at the first draw.
-    std::shared_ptr<const Mesh> m_quad;
-    // Kept from frame to frame, so drawing allocates nothing once they have grown.
-    std::vector<glm::mat4> m_matrices;
-    std::vector<glm::vec4> m_colors;
-    MaterialPropertyBlock m_properties;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/QuadBatches.h"
 #include "engine/render/RenderBackend.h"
 
 #include <algorithm>
@@ -70,8 +71,10 @@ void Renderer::Queue(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Mat
 void Renderer::DrawFrame() {
     if (!m_drawing) {
         ForgetQueuedDraws();  // any issued before drawing was switched off
+        QuadBatches::Clear();
         return;
     }
+    QuadBatches::QueueAll(*this);
     m_cameras.assign(Camera::Enabled().begin(), Camera::Enabled().end());
     std::stable_sort(m_cameras.begin(), m_cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });

@@ -6,10 +6,12 @@
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShaderNames.h"
+#include "scenes/EffectMaterials.h"
 #include "src/towers/mortar/MortarBullet.h"
 #include "src/towers/mortar/MortarBulletExplosion.h"
 #include "src/towers/mortar/MortarBulletExplosionHoles.h"
 #include "src/towers/mortar/MortarBulletManager.h"
+#include "src/towers/mortar/MortarCrater.h"
 #include "src/towers/mortar/MortarEffects.h"
 #include "src/towers/mortar/MortarExplosionEffect.h"
 #include "src/foundation/utilities/ScalableObjectPool.h"
@@ -39,7 +41,9 @@ std::shared_ptr<engine::Material> Colored(const char* shader, glm::vec4 color) {
 }
 
 engine::ParticleEffect& AddParticles(engine::SceneObject& parent, const char* name, const engine::ParticleEffectSettings& settings) {
-    return engine::CreateObject(name, &parent).AddComponent<engine::ParticleEffect>(settings);
+    auto& effect = engine::CreateObject(name, &parent).AddComponent<engine::ParticleEffect>(settings);
+    effect.SetMaterial(ParticleMaterial());
+    return effect;
 }
 
 // A shell grows a little with its mortar's level; its nose points along +z, the way it flies.
@@ -48,31 +52,27 @@ void BuildShell(engine::SceneObject& root, int level) {
     root.AddComponent<engine::MeshRenderer>(engine::MakeBox({size, size, 1.8f * size}),
                                             Colored(engine::ShaderNames::kLit, {0.2f, 0.22f, 0.18f, 1}));
     root.AddComponent<MortarBullet>();
-    engine::ParticleEffectSettings trail;
-    trail.looping = true;
-    trail.emissionRate = 30;
-    trail.startLifetime = 0.35f;
-    trail.startVelocity = {0, 0.3f, -0.5f};
-    trail.playOnEnable = true;
+    // A glowing fuse and the smoke it leaves along the arc, so the shell's path reads in flight.
+    const engine::ParticleEffectSettings trail{.looping = true, .emissionRate = 30, .startLifetime = 0.45f,
+                                               .startVelocity = {0, 0.4f, -0.5f}, .playOnEnable = true,
+                                               .startSize = 0.45f, .endSize = 0.7f, .startColor = {1.0f, 0.8f, 0.45f, 0.9f},
+                                               .endColor = {0.55f, 0.53f, 0.5f, 0}};
     AddParticles(root, "Trail", trail);
 }
 
+// Sized by the shell's radius: fire thrown up and out, falling back as it darkens to smoke.
 void BuildExplosion(engine::SceneObject& root) {
-    engine::ParticleEffectSettings blast;
-    blast.duration = 0.6f;
-    blast.emissionRate = 0;
-    blast.burstCount = 40;
-    blast.startLifetime = 0.6f;
-    blast.startVelocity = {0, 3, 0};
-    blast.playOnEnable = true;
+    const engine::ParticleEffectSettings blast{.duration = 0.6f, .emissionRate = 0, .burstCount = 16, .startLifetime = 0.6f,
+                                               .startVelocity = {0, 3, 0}, .playOnEnable = true, .spreadAngle = 75,
+                                               .speedVariation = 0.6f, .gravity = 3, .startSize = 1.0f, .endSize = 0.35f,
+                                               .startColor = {1.0f, 0.85f, 0.45f, 1}, .endColor = {0.35f, 0.25f, 0.2f, 0}};
     AddParticles(root, "Blast", blast);
     root.AddComponent<MortarExplosionEffect>();
 }
 
-// A dark disc in the quad's x-y plane, laid flat by the crater pool's rotation.
-void BuildCrater(engine::SceneObject& root) {
-    root.AddComponent<engine::MeshRenderer>(engine::MakeQuad(2, 2), Colored(engine::ShaderNames::kUnlit, {0.1f, 0.08f, 0.06f, 0.7f}));
-}
+// A scorch mark that fades from the deck, drawn with the particles. Its quad is two units across
+// at scale 1, laid flat by the crater pool's rotation.
+void BuildCrater(engine::SceneObject& root) { root.AddComponent<MortarCrater>(ParticleMaterial()); }
 
 template <class Pool>
 Pool& AddPool(engine::SceneObject& parent, const char* name, const std::string& templateName, int capacity) {
@@ -117,12 +117,11 @@ void AddMortarEffects(engine::SceneObject& mortarRoot) {
     engine::SceneObject& barrelEnd = engine::CreateObject("BarrelEnd", barrel);
     barrelEnd.GetTransform().SetLocalPosition({0, 0.35f, 0});
     effects.SetBarrelEnd(barrelEnd.GetRef());
-    engine::ParticleEffectSettings flash;
-    flash.duration = 0.2f;
-    flash.emissionRate = 0;
-    flash.burstCount = 15;
-    flash.startLifetime = 0.25f;
-    flash.startVelocity = {0, 1.5f, 0};
+    // Fire from the muzzle along the barrel, turning to smoke.
+    const engine::ParticleEffectSettings flash{.duration = 0.2f, .emissionRate = 0, .burstCount = 8, .startLifetime = 0.3f,
+                                               .startVelocity = {0, 1.8f, 0}, .spreadAngle = 35, .speedVariation = 0.5f,
+                                               .startSize = 0.6f, .endSize = 0.4f, .startColor = {1.0f, 0.85f, 0.5f, 1},
+                                               .endColor = {0.5f, 0.48f, 0.45f, 0}};
     effects.SetParticleSystems({engine::RefTo(AddParticles(barrelEnd, "MuzzleFlash", flash))});
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/templates/TowerTemplates.h"
 
 #include "assets/GeneratedArt.h"
+#include "scenes/EffectMaterials.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SceneLayers.h"
@@ -72,7 +73,9 @@ engine::ParticleEffect& AddParticles(engine::SceneObject& parent, const char* na
                                      glm::vec3 position) {
     engine::SceneObject& holder = engine::CreateObject(name, &parent);
     holder.GetTransform().SetLocalPosition(position);
-    return holder.AddComponent<engine::ParticleEffect>(settings);
+    auto& effect = holder.AddComponent<engine::ParticleEffect>(settings);
+    effect.SetMaterial(ParticleMaterial());
+    return effect;
 }
 
 std::shared_ptr<engine::AnimationClip> Clip(const char* name, float length,
@@ -150,15 +153,22 @@ Body BuildTurret(engine::SceneObject& root, const Look& look, engine::MeshRender
         AddPart(base, "Barrel", engine::MakeBox({0.12f * look.size, 0.12f * look.size, 0.8f * look.size}),
                 LitMaterial({0.2f, 0.2f, 0.22f, 1}), {0, 0.05f, 0.4f * look.size});
     Turret& turret = root.AddComponent<Turret>();
-    // A short burst at the muzzle for every shot; the base turns towards the target.
-    engine::ParticleEffectSettings flash;
-    flash.duration = 0.1f;
-    flash.burstCount = 6;
-    flash.startLifetime = 0.08f;
-    flash.startVelocity = {0, 0, 2};
+    // Every shot flashes at the muzzle and sends a tracer down the barrel's line, a few beads
+    // of light strung out by their speeds; the base turns towards the target.
+    const engine::ParticleEffectSettings flash{.duration = 0.1f, .emissionRate = 0, .burstCount = 4, .startLifetime = 0.08f,
+                                               .startVelocity = {0, 0, 2}, .spreadAngle = 35, .startSize = 0.55f,
+                                               .endSize = 0.25f, .startColor = {1.0f, 0.95f, 0.7f, 1},
+                                               .endColor = {1.0f, 0.6f, 0.2f, 0}};
+    const engine::ParticleEffectSettings tracer{.duration = 0.1f, .emissionRate = 0, .burstCount = 3, .startLifetime = 0.3f,
+                                                .startVelocity = {0, 0, 32}, .speedVariation = 0.2f, .startSize = 0.26f,
+                                                .endSize = 0.2f, .startColor = {1.0f, 0.9f, 0.45f, 1},
+                                                .endColor = {1.0f, 0.75f, 0.3f, 0.5f}};
+    const glm::vec3 muzzle{0, 0, 0.45f * look.size};
     auto& effects = root.AddComponent<TurretEffects>();
     effects.SetBase(base.GetRef());
-    effects.SetBarrelEffects({engine::RefTo(AddParticles(barrel, "MuzzleFlash", flash, {0, 0, 0.45f * look.size}))}, {});
+    effects.SetBarrelEffects({engine::RefTo(AddParticles(barrel, "MuzzleFlash", flash, muzzle)),
+                              engine::RefTo(AddParticles(barrel, "Tracer", tracer, muzzle))},
+                             {});
     return {&turret, height + 0.3f * look.size};
 }
 
@@ -183,12 +193,11 @@ Body BuildTesla(engine::SceneObject& root, const Look& look, engine::MeshRendere
     engine::SceneObject& base = engine::CreateObject("RotatingBase", &root);
     base.GetTransform().SetLocalPosition({0, height, 0});
     AddPart(base, "Coil", engine::MakeBox(glm::vec3(0.45f * look.size)), LitMaterial({0.75f, 0.85f, 1.0f, 1}), {0, 0, 0});
-    engine::ParticleEffectSettings sparks;
-    sparks.looping = true;
-    sparks.emissionRate = 15;
-    sparks.startLifetime = 0.4f;
-    sparks.startVelocity = {0, 0.8f, 0};
-    sparks.playOnEnable = true;
+    // The coil crackles while it stands.
+    const engine::ParticleEffectSettings sparks{.looping = true, .emissionRate = 12, .startLifetime = 0.35f,
+                                                .startVelocity = {0, 0.8f, 0}, .playOnEnable = true, .spreadAngle = 180,
+                                                .startSize = 0.22f, .endSize = 0.05f, .startColor = {0.8f, 0.9f, 1.0f, 1},
+                                                .endColor = {0.4f, 0.6f, 1.0f, 0}};
     AddParticles(base, "Sparks", sparks, {0, 0.25f * look.size, 0});
     Tesla& tesla = root.AddComponent<Tesla>();
     // The coil spins and is where the lightning leaves from.
@@ -212,22 +221,19 @@ void AddHealthView(engine::SceneObject& root, Tower& tower, float height) {
 
 void AddVisualEffects(engine::SceneObject& root, Tower& tower, float height) {
     auto& animator = root.AddComponent<engine::Animator>(TowerController());
-    engine::ParticleEffectSettings blackHole;
-    blackHole.duration = 0.5f;
-    blackHole.emissionRate = 0;
-    blackHole.burstCount = 30;
-    blackHole.startLifetime = 0.5f;
-    blackHole.startVelocity = {0, 1.2f, 0};
-    engine::ParticleEffectSettings smoke;
-    smoke.duration = 0.8f;
-    smoke.emissionRate = 0;
-    smoke.burstCount = 12;
-    smoke.startVelocity = {0, 0.6f, 0};
-    engine::ParticleEffectSettings booster;
-    booster.looping = true;
-    booster.emissionRate = 40;
-    booster.startLifetime = 0.3f;
-    booster.startVelocity = {0, -1.5f, 0};
+    // A tower being assembled, a puff of dust where one lands or merges, the glow under a merged one.
+    const engine::ParticleEffectSettings blackHole{.duration = 0.5f, .emissionRate = 0, .burstCount = 20, .startLifetime = 0.5f,
+                                                   .startVelocity = {0, 1.2f, 0}, .spreadAngle = 180, .startSize = 0.4f,
+                                                   .endSize = 0.1f, .startColor = {0.65f, 0.45f, 1.0f, 1},
+                                                   .endColor = {0.25f, 0.1f, 0.5f, 0}};
+    const engine::ParticleEffectSettings smoke{.duration = 0.8f, .emissionRate = 0, .burstCount = 10, .startLifetime = 0.8f,
+                                               .startVelocity = {0, 0.6f, 0}, .spreadAngle = 70, .speedVariation = 0.5f,
+                                               .startSize = 0.5f, .endSize = 0.9f, .startColor = {0.85f, 0.82f, 0.75f, 0.7f},
+                                               .endColor = {0.6f, 0.58f, 0.55f, 0}};
+    const engine::ParticleEffectSettings booster{.looping = true, .emissionRate = 30, .startLifetime = 0.3f,
+                                                 .startVelocity = {0, -1.5f, 0}, .spreadAngle = 30, .startSize = 0.3f,
+                                                 .endSize = 0.1f, .startColor = {1.0f, 0.8f, 0.4f, 1},
+                                                 .endColor = {1.0f, 0.4f, 0.1f, 0}};
     auto& effects = root.AddComponent<TowerVisualEffects>();
     effects.SetAnimator(engine::RefTo(animator));
     effects.SetParticles(engine::RefTo(AddParticles(root, "BlackHole", blackHole, {0, height / 2, 0})),

@@ -1,6 +1,8 @@
 #include "src/towers/mortar/MortarBulletExplosionHoles.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "src/foundation/flow/GameFlow.h"
 #include "src/towers/mortar/MortarBulletManager.h"
 
 namespace bridgehold {
@@ -16,12 +18,22 @@ void MortarBulletExplosionHoles::SpawnBulletHole(const glm::vec3& position, floa
           glm::vec3(m_bulletHoleRadiusToScale * bulletRadius));
 }
 
+void MortarBulletExplosionHoles::ClearBulletHoles() {
+    for (const engine::Ref<engine::SceneObject>& crater : m_objects) {
+        if (engine::SceneObject* object = crater.Get()) {
+            object->SetActive(false);
+        }
+    }
+}
+
 void MortarBulletExplosionHoles::OnStart() { StartTask(SubscribeWhenReady()); }
 
 engine::Task MortarBulletExplosionHoles::SubscribeWhenReady() {
     co_await MortarBulletManager::WaitUntillInitialized();
     m_explosionSubscription = MortarBulletManager::Instance()->OnBulletExplosion.Subscribe(
         [this](glm::vec3 position, float radius) { SpawnBulletHole(position, radius); });
+    co_await GameFlow::WaitUntillInitialized();
+    m_waveLostSubscription = GameFlow::Instance()->OnWaveLost.Subscribe([this] { ClearBulletHoles(); });
 }
 
 } // namespace bridgehold

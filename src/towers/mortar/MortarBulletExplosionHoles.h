@@ -7,7 +7,8 @@
 namespace bridgehold {
 
 // Craters where shells landed, laid flat just above the bridge and sized to each shell's
-// radius. The pool is fixed: the oldest crater makes way for the newest.
+// radius. The pool is fixed: the oldest crater makes way for the newest. A lost wave's restart
+// clears them with the rest of the battlefield.
 class MortarBulletExplosionHoles : public ObjectPool<> {
 public:
     // Euler angles in degrees that lay a crater flat.
@@ -16,6 +17,7 @@ public:
     float m_bulletHoleRadiusToScale = 0.4f;
 
     void SpawnBulletHole(const glm::vec3& position, float bulletRadius);
+    void ClearBulletHoles();
 
 protected:
     void OnStart() override;
@@ -24,6 +26,7 @@ private:
     engine::Task SubscribeWhenReady();
 
     engine::Subscription m_explosionSubscription;
+    engine::Subscription m_waveLostSubscription;
 };
 
 } // namespace bridgehold

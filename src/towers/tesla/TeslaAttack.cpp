@@ -11,11 +11,29 @@
 #include "src/towers/tesla/TeslaEffects.h"
 #include "src/vibration/VibrationManager.h"
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
 
 #include <string>
 
 namespace bridgehold {
+namespace {
+
+// World units between the beads of light of a bolt, how far each strays from the straight line,
+// and the most beads one jump draws.
+constexpr float kBoltSpacing = 0.3f;
+constexpr float kBoltJitter = 0.12f;
+constexpr int kMostBeads = 40;
+
+} // namespace
+
+TeslaAttack::TeslaAttack() {
+    for (Trail& trail : m_trails) {
+        trail.positions.reserve(kChainCapacity);
+    }
+}
 
 void TeslaAttack::SetPools(engine::Ref<ObjectPool<engine::ParticleEffect>> teslaExplosion,
                            engine::Ref<ObjectPool<engine::ParticleEffect>> teslaTrail) {
@@ -52,31 +70,53 @@ void TeslaAttack::SpawnTrail(int parentId, const std::vector<glm::vec3>& positio
 void TeslaAttack::SpawnTrail(const glm::vec3& origin, const std::vector<glm::vec3>& positions) {
     AimedShotVibration(TowerType::Tesla);
     ObjectPool<engine::ParticleEffect>* trails = m_teslaTrail.Get();
-    if (trails == nullptr) {
+    if (trails == nullptr || positions.empty()) {
         return;
     }
-    engine::SceneObject& trail = SpawnEffect(*trails, origin);
-    StartTask(RunTrail(trail.GetRef(), positions));
+    Trail& trail = m_trails[m_nextTrail];
+    m_nextTrail = (m_nextTrail + 1) % m_trails.size();
+    trail.effect = engine::RefTo(SpawnEffect(*trails, origin));
+    trail.positions.assign(positions.begin(), positions.end());
+    trail.next = 0;
+    trail.running = true;
+    Wake();
 }
 
-engine::Task TeslaAttack::RunTrail(engine::Ref<engine::SceneObject> trail, std::vector<glm::vec3> positions) {
-    co_await engine::NextFrame();
-    for (const glm::vec3& position : positions) {
-        if (engine::SceneObject* trailObject = trail.Get()) {
-            trailObject->GetTransform().SetPosition(position);
+void TeslaAttack::Update() {
+    bool running = false;
+    for (Trail& trail : m_trails) {
+        if (trail.running) {
+            Step(trail);
+            running = running || trail.running;
         }
-        if (ObjectPool<engine::ParticleEffect>* sparks = m_teslaExplosion.Get()) {
-            SpawnEffect(*sparks, position);
-        }
-        co_await engine::NextFrame();
+    }
+    if (!running) {
+        Sleep();
     }
 }
 
-engine::SceneObject& TeslaAttack::SpawnEffect(ObjectPool<engine::ParticleEffect>& pool, const glm::vec3& position) {
-    engine::SceneObject& object = pool.Spawn(position, glm::quat(1, 0, 0, 0));
+void TeslaAttack::Step(Trail& trail) {
+    const glm::vec3 to = trail.positions[trail.next];
+    if (engine::ParticleEffect* effect = trail.effect.Get()) {
+        engine::Transform& transform = effect->GetTransform();
+        const glm::vec3 from = transform.Position();
+        // A bead of light every 0.3 units reads as one bolt at the camera's distance.
+        const int beads = std::clamp(static_cast<int>(glm::distance(from, to) / kBoltSpacing), 2, kMostBeads);
+        effect->EmitAlong(from, to, beads, kBoltJitter);
+        transform.SetPosition(to);
+    }
+    if (ObjectPool<engine::ParticleEffect>* sparks = m_teslaExplosion.Get()) {
+        SpawnEffect(*sparks, to);
+    }
+    trail.running = ++trail.next < trail.positions.size();
+}
+
+engine::ParticleEffect& TeslaAttack::SpawnEffect(ObjectPool<engine::ParticleEffect>& pool, const glm::vec3& position) {
+    pool.Spawn(position, glm::quat(1, 0, 0, 0));
     // A reused effect that is still showing must start again from its beginning.
-    pool.LastSubObject().Play();
-    return object;
+    engine::ParticleEffect& effect = pool.LastSubObject();
+    effect.Play();
+    return effect;
 }
 
 } // namespace bridgehold

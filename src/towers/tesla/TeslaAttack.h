@@ -2,11 +2,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Task.h"
 #include "src/foundation/utilities/ObjectPool.h"
 
 #include <glm/vec3.hpp>
 
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <vector>
 
@@ -24,9 +25,19 @@ public:
 };
 
 // The lightning of a discharge: a trail from the tesla's barrel runs along the chain, one enemy
-// per frame, leaving a spark at each.
+// per frame, drawing a bolt along each jump and leaving a spark at each enemy.
+//
+// Discharges come many a second in a big fight, so their trails run in a fixed set of slots that
+// keep their storage; a discharge when all are busy takes the oldest one's place.
 class TeslaAttack : public engine::Component {
 public:
+    // Trails running at once.
+    static constexpr std::size_t kTrails = 8;
+    // Positions a slot holds without growing: more than any tesla's chain.
+    static constexpr std::size_t kChainCapacity = 16;
+
+    TeslaAttack();
+
     // Scene set-up.
     void SetPools(engine::Ref<ObjectPool<engine::ParticleEffect>> teslaExplosion,
                   engine::Ref<ObjectPool<engine::ParticleEffect>> teslaTrail);
@@ -37,15 +48,25 @@ public:
 
 protected:
     void Start() override;
+    // Moves every running trail on by one enemy; sleeps while none runs.
+    void Update() override;
 
 private:
-    // Owns its own copy of the positions: the discharge's list is gone once its event returns.
-    engine::Task RunTrail(engine::Ref<engine::SceneObject> trail, std::vector<glm::vec3> positions);
-    static engine::SceneObject& SpawnEffect(ObjectPool<engine::ParticleEffect>& pool, const glm::vec3& position);
+    struct Trail {
+        engine::Ref<engine::ParticleEffect> effect;
+        // A copy of its own: the discharge's list is gone once its event returns.
+        std::vector<glm::vec3> positions;
+        std::size_t next = 0;
+        bool running = false;
+    };
+    void Step(Trail& trail);
+    static engine::ParticleEffect& SpawnEffect(ObjectPool<engine::ParticleEffect>& pool, const glm::vec3& position);
 
     engine::Ref<ObjectPool<engine::ParticleEffect>> m_teslaExplosion;
     engine::Ref<ObjectPool<engine::ParticleEffect>> m_teslaTrail;
     engine::Subscription m_subscription;
+    std::array<Trail, kTrails> m_trails;
+    std::size_t m_nextTrail = 0;
 };
 
 } // namespace bridgehold
