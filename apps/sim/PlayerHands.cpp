@@ -1,0 +1,92 @@
+#include "apps/sim/PlayerHands.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Toggle.h"
+
+#include <iostream>
+
+namespace bridgehold::sim {
+namespace {
+
+// Frames a finger needs on a phone: the pick-up, the carry and the let-go each take a couple.
+constexpr long long kFramesPerTouchStep = 2;
+// A button not found is looked for again at most once a second: windows are built with the
+// scene, so a name that is missing now is seldom there a moment later.
+constexpr long long kFramesBetweenLooks = 60;
+
+engine::Selectable* Clickable(engine::SceneObject& object) {
+    if (auto* button = object.GetComponent<engine::Button>()) {
+        return button;
+    }
+    return object.GetComponent<engine::Toggle>();
+}
+
+} // namespace
+
+void PlayerHands::FindButtons() {
+    m_buttons.clear();
+    for (engine::SceneObject* object : engine::Engine::Current().Objects()) {
+        if (engine::Selectable* button = object->IsDestroyed() ? nullptr : Clickable(*object)) {
+            m_buttons.emplace(object->Name(), engine::RefTo(*button));
+        }
+    }
+    m_lastLook = static_cast<long long>(engine::Time::FrameCount());
+}
+
+bool PlayerHands::Press(const std::string& name) {
+    if (m_buttons.count(name) == 0 && static_cast<long long>(engine::Time::FrameCount()) - m_lastLook >= kFramesBetweenLooks) {
+        FindButtons();
+    }
+    const auto [first, last] = m_buttons.equal_range(name);
+    for (auto entry = first; entry != last; ++entry) {
+        engine::Selectable* button = entry->second.Get();
+        if (button != nullptr && button->IsInteractable()) {
+            ++m_actions;
+            if (m_trace) {
+                std::cerr << engine::Time::FrameCount() << " press " << name << '\n';
+            }
+            button->Click();
+            m_runFrame();
+            return true;
+        }
+    }
+    return false;
+}
+
+void PlayerHands::Tap(glm::vec2 point) {
+    ++m_actions;
+    if (m_trace) {
+        std::cerr << engine::Time::FrameCount() << " tap " << point.x << ' ' << point.y << '\n';
+    }
+    engine::Input& input = engine::Input::Current();
+    input.Down(point, 0);
+    input.Up(point, 0);
+    m_runFrame();
+}
+
+void PlayerHands::Drag(glm::vec2 from, glm::vec2 to) {
+    ++m_actions;
+    if (m_trace) {
+        std::cerr << engine::Time::FrameCount() << " drag " << from.x << ' ' << from.y << " to " << to.x << ' ' << to.y << '\n';
+    }
+    engine::Input& input = engine::Input::Current();
+    input.Down(from, 0);
+    Wait(kFramesPerTouchStep);
+    input.Move(to, 0);
+    Wait(kFramesPerTouchStep);
+    input.Up(to, 0);
+    Wait(kFramesPerTouchStep);
+}
+
+void PlayerHands::Wait(long long frames) {
+    for (long long frame = 0; frame < frames; ++frame) {
+        m_runFrame();
+    }
+}
+
+} // namespace bridgehold::sim

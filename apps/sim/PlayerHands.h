@@ -1,0 +1,45 @@
+#pragma once
+#include "engine/core/Ref.h"
+
+#include <glm/vec2.hpp>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Selectable;
+}
+
+namespace bridgehold::sim {
+
+// Everything a player can do to the game, and nothing more: press what is on screen, tap and
+// drag with a finger, and let time pass. Each action runs the frames it takes on a phone.
+class PlayerHands {
+public:
+    using FrameRunner = std::function<void()>;
+    explicit PlayerHands(FrameRunner runFrame) : m_runFrame(std::move(runFrame)) {}
+
+    // Clicks the interactable button named `name`, as a finger on it would. False when no such
+    // button is shown and usable now.
+    bool Press(const std::string& name);
+    void Tap(glm::vec2 point);
+    // Carries whatever lies under `from` to `to` and lets it go there.
+    void Drag(glm::vec2 from, glm::vec2 to);
+    void Wait(long long frames);
+    long long Actions() const { return m_actions; }
+    // Every action on standard error as it is made, to follow what a policy does.
+    void Trace(bool on) { m_trace = on; }
+
+private:
+    void FindButtons();
+
+    FrameRunner m_runFrame;
+    std::multimap<std::string, engine::Ref<engine::Selectable>> m_buttons;
+    long long m_lastLook = -1;
+    long long m_actions = 0;
+    bool m_trace = false;
+};
+
+} // namespace bridgehold::sim

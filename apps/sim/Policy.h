@@ -1,0 +1,46 @@
+#pragma once
+#include "apps/sim/PlayerHands.h"
+#include "apps/sim/PlayerView.h"
+
+#include <optional>
+#include <string_view>
+
+namespace bridgehold::sim {
+
+// How a simulated player plays. Casual checks in a few times a day and plays greedily while
+// there; active plays without pause and uses everything the game offers; idle buys once and then
+// only starts the next wave and closes what opens.
+enum class PolicyKind { Casual, Active, Idle };
+
+std::optional<PolicyKind> PolicyNamed(std::string_view name);
+const char* NameOf(PolicyKind kind);
+
+// One player's decisions. Every decision reads the screen and acts through the hands alone.
+class Policy {
+public:
+    Policy(PolicyKind kind, PlayerHands& hands) : m_kind(kind), m_hands(hands) {}
+
+    // One look at the screen and what the player does about it.
+    void Act();
+    PolicyKind Kind() const { return m_kind; }
+
+private:
+    bool CloseWhatOpened();
+    bool TapDrone(const PlayerView& view);
+    bool PlaceCrateTower(const PlayerView& view);
+    bool MergePair(const PlayerView& view);
+    bool Repair(const PlayerView& view);
+    bool MakePrestige(const PlayerView& view);
+    bool BuyPrestigeNodes(const PlayerView& view);
+    bool BuyTowers(const PlayerView& view);
+    bool ImproveGrid(const PlayerView& view);
+    void EnterMode(const char* button);
+
+    PolicyKind m_kind;
+    PlayerHands& m_hands;
+    bool m_boughtOnce = false;
+    int m_lossesOnWave = 0;
+    int m_lastLostWave = -1;
+};
+
+} // namespace bridgehold::sim
