@@ -1,6 +1,7 @@
 #include "apps/bridgehold/HeadlessSession.h"
 
 #include "apps/bridgehold/AppLife.h"
+#include "apps/bridgehold/EnemyReport.h"
 #include "apps/bridgehold/GameCommands.h"
 #include "apps/bridgehold/InputCommands.h"
 #include "apps/bridgehold/StateReport.h"
@@ -43,6 +44,7 @@ void HeadlessSession::RegisterBuiltIns() {
         reply["frame"] = engine::Time::FrameCount();
         ReportWave(reply);
     });
+    Register("enemies", 0, [](const Arguments&, nlohmann::ordered_json& reply) { reply["enemies"] = DescribeEnemies(); });
     Register("background", 0, [](const Arguments&, nlohmann::ordered_json&) { AppLife::SentToBackground(); });
     Register("foreground", 0, [](const Arguments&, nlohmann::ordered_json&) { AppLife::BroughtToForeground(true); });
     Register("screenshot", 1, [](const Arguments&, nlohmann::ordered_json&) {

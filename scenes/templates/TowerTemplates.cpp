@@ -4,7 +4,6 @@
 #include "scenes/EffectMaterials.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/SceneParts.h"
-#include "scenes/SceneLayers.h"
 #include "scenes/templates/MortarBulletTemplates.h"
 #include "src/camera/CamerExtensions.h"
 
@@ -28,7 +27,10 @@
 #include "src/towers/Turret.h"
 #include "src/towers/Wall.h"
 
+#include <glm/common.hpp>
 #include <glm/vec4.hpp>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -38,29 +40,47 @@ namespace {
 constexpr int kLevels = 10;
 constexpr int kCylinderSegments = 16;
 
+// Every tower stands on the same square plinth and wears its rank in the same way: a band in the
+// rank's metal round its body and one to three studs on the plinth's front; the ranks are bronze,
+// silver and gold, and the last level is crystal with a glowing cap. The body keeps its kind's
+// colour, brighter with every level, and the whole tower grows a little with each level.
 struct Look {
-    glm::vec4 color;
-    float size; // grows by a tenth per level
+    glm::vec4 color; // the kind's body
+    glm::vec4 trim;  // the rank's metal
+    float size;      // 0.85 at the first level, up by 0.05 per level
+    int studs;       // the level within its rank, 1 to 3
+    bool crowned;    // the last level
 };
 
-Look LookOf(TowerType type, int level) {
-    const float shade = 0.55f + 0.045f * static_cast<float>(level);
-    glm::vec4 color{0.6f, 0.6f, 0.6f, 1};
+constexpr glm::vec4 kRankColors[] = {
+    {0.72f, 0.45f, 0.2f, 1},  // bronze
+    {0.78f, 0.8f, 0.86f, 1},  // silver
+    {1.0f, 0.8f, 0.2f, 1},    // gold
+    {0.55f, 0.95f, 1.0f, 1},  // crystal
+};
+constexpr glm::vec4 kPlinthColor{0.42f, 0.43f, 0.47f, 1};
+constexpr float kPlinthHeight = 0.16f;
+constexpr float kPlinthSide = 1.35f;
+
+glm::vec4 KindColor(TowerType type) {
     switch (type) {
     case TowerType::Wall:
-        color = {0.55f * shade, 0.6f * shade, 0.7f * shade, 1};
-        break;
+        return {0.55f, 0.6f, 0.72f, 1};
     case TowerType::Turret:
-        color = {0.9f * shade, 0.55f * shade, 0.2f * shade, 1};
-        break;
+        return {0.95f, 0.55f, 0.18f, 1};
     case TowerType::Mortar:
-        color = {0.35f * shade, 0.65f * shade, 0.3f * shade, 1};
-        break;
+        return {0.35f, 0.68f, 0.3f, 1};
     case TowerType::Tesla:
-        color = {0.35f * shade, 0.5f * shade, 1.0f * shade, 1};
-        break;
+        return {0.3f, 0.48f, 1.0f, 1};
     }
-    return {color, 1 + 0.1f * static_cast<float>(level)};
+    return {0.6f, 0.6f, 0.6f, 1};
+}
+
+Look LookOf(TowerType type, int level) {
+    const float shade = 0.7f + 0.035f * static_cast<float>(level);
+    const glm::vec4 kind = KindColor(type);
+    return {glm::vec4(glm::vec3(kind) * shade, 1), kRankColors[std::min(level / 3, 3)],
+            0.85f + 0.05f * static_cast<float>(level), level % 3 + 1, level == kLevels - 1};
 }
 
 std::shared_ptr<engine::Material> LitMaterial(glm::vec4 color) {
@@ -123,35 +143,84 @@ const std::shared_ptr<const engine::AnimatorController>& TowerController() {
     return controller;
 }
 
+std::shared_ptr<engine::Material> UnlitMaterial(glm::vec4 color) {
+    auto material = std::make_shared<engine::Material>(engine::ShaderNames::kUnlit);
+    material->SetColor(color);
+    return material;
+}
+
+// The plinth with the level's studs on the side that faces the camera; answers its top.
+float AddPlinth(engine::SceneObject& root, const Look& look) {
+    const float side = kPlinthSide * look.size;
+    const float top = kPlinthHeight * look.size;
+    AddPart(root, "Plinth", engine::MakeBox({side, top, side}), LitMaterial(kPlinthColor), {0, top / 2, 0});
+    const float stud = 0.13f * look.size;
+    const auto studMesh = engine::MakeBox({stud, stud, stud});
+    const auto studMaterial = LitMaterial(look.trim);
+    for (int i = 0; i < look.studs; ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(look.studs - 1) / 2) * 2.2f * stud;
+        AddPart(root, "Stud", studMesh, studMaterial, {x, top + stud / 2, side / 2 - stud});
+    }
+    return top;
+}
+
+// The rank's band round a round body of `radius` at height `y`.
+void AddBand(engine::SceneObject& parent, const Look& look, float radius, float y) {
+    AddPart(parent, "Band", engine::MakeCylinder(radius * 1.08f, 0.07f * look.size, kCylinderSegments), LitMaterial(look.trim),
+            {0, y, 0});
+}
+
+// A round body of the kind's colour on the plinth, banded in the rank's metal.
+void AddDrum(engine::SceneObject& root, const Look& look, engine::MeshRenderer& renderer, float base, float radius,
+             float height) {
+    renderer.SetMesh(engine::MakeCylinder(radius, height, kCylinderSegments));
+    renderer.GetTransform().SetLocalPosition({0, base + height / 2, 0});
+    AddBand(root, look, radius, base + height * 0.6f);
+}
+
+// The last level's glowing cap, over `top`; answers the new top.
+float AddCrown(engine::SceneObject& parent, const Look& look, float top) {
+    if (!look.crowned) {
+        return top;
+    }
+    const float gem = 0.24f * look.size;
+    engine::SceneObject& cap = AddPart(parent, "Crown", engine::MakeBox({gem, gem, gem}), UnlitMaterial(look.trim),
+                                       {0, top + gem * 0.8f, 0});
+    cap.GetTransform().SetLocalEulerAngles({45, 0, 45});
+    return top + gem * 1.6f;
+}
+
 // The kind's body; returns the kind's component with its main renderer set, and the height of
-// the body (where the wrench floats).
+// the tower (where the wrench floats). Every kind stays low enough that, from the main
+// viewpoint, the tower in front of it never covers its wrench.
 struct Body {
     Tower* tower;
     float height;
 };
 
-Body BuildWall(engine::SceneObject& root, const Look& look, engine::MeshRenderer& renderer) {
-    const glm::vec3 size{1.6f * look.size, 0.7f * look.size, 0.5f * look.size};
+Body BuildWall(engine::SceneObject& root, const Look& look, engine::MeshRenderer& renderer, float base) {
+    const glm::vec3 size{1.25f * look.size, 0.5f * look.size, 0.45f * look.size};
     renderer.SetMesh(engine::MakeBox(size));
-    renderer.GetTransform().SetLocalPosition({0, size.y / 2, 0});
-    auto laserMaterial = std::make_shared<engine::Material>(engine::ShaderNames::kUnlit);
-    laserMaterial->SetColor({0.3f, 0.9f, 1.0f, 0.6f});
+    renderer.GetTransform().SetLocalPosition({0, base + size.y / 2, 0});
+    AddPart(root, "Band", engine::MakeBox({size.x * 1.04f, 0.07f * look.size, size.z * 1.08f}), LitMaterial(look.trim),
+            {0, base + size.y * 0.7f, 0});
     engine::SceneObject& laser = AddPart(root, "LaserWall", engine::MakeBox({size.x * 1.1f, 0.08f, 0.08f}),
-                                         laserMaterial, {0, size.y + 0.15f, 0});
+                                         UnlitMaterial({0.3f, 0.9f, 1.0f, 0.6f}), {0, base + size.y + 0.12f, 0});
     auto& wall = root.AddComponent<Wall>();
     wall.SetLaserWall(laser.GetRef());
-    return {&wall, size.y + 0.2f};
+    return {&wall, AddCrown(root, look, base + size.y + 0.16f)};
 }
 
-Body BuildTurret(engine::SceneObject& root, const Look& look, engine::MeshRenderer& renderer) {
-    const float height = 0.45f * look.size;
-    renderer.SetMesh(engine::MakeCylinder(0.45f * look.size, height, kCylinderSegments));
-    renderer.GetTransform().SetLocalPosition({0, height / 2, 0});
-    engine::SceneObject& base = AddPart(root, "RotatingBase", engine::MakeCylinder(0.3f * look.size, 0.3f * look.size, kCylinderSegments),
-                                        LitMaterial(look.color * 0.8f), {0, height + 0.15f * look.size, 0});
+Body BuildTurret(engine::SceneObject& root, const Look& look, engine::MeshRenderer& renderer, float base) {
+    const float height = 0.3f * look.size;
+    AddDrum(root, look, renderer, base, 0.4f * look.size, height);
+    const float head = 0.22f * look.size;
+    engine::SceneObject& rotating =
+        AddPart(root, "RotatingBase", engine::MakeCylinder(0.27f * look.size, head, kCylinderSegments),
+                LitMaterial(look.color * 0.8f), {0, base + height + head / 2, 0});
     engine::SceneObject& barrel =
-        AddPart(base, "Barrel", engine::MakeBox({0.12f * look.size, 0.12f * look.size, 0.8f * look.size}),
-                LitMaterial({0.2f, 0.2f, 0.22f, 1}), {0, 0.05f, 0.4f * look.size});
+        AddPart(rotating, "Barrel", engine::MakeBox({0.11f * look.size, 0.11f * look.size, 0.7f * look.size}),
+                LitMaterial({0.2f, 0.2f, 0.22f, 1}), {0, 0.02f, 0.35f * look.size});
     Turret& turret = root.AddComponent<Turret>();
     // Every shot flashes at the muzzle and sends a tracer down the barrel's line, a few beads
     // of light strung out by their speeds; the base turns towards the target.
@@ -163,48 +232,51 @@ Body BuildTurret(engine::SceneObject& root, const Look& look, engine::MeshRender
                                                 .startVelocity = {0, 0, 32}, .speedVariation = 0.2f, .startSize = 0.26f,
                                                 .endSize = 0.2f, .startColor = {1.0f, 0.9f, 0.45f, 1},
                                                 .endColor = {1.0f, 0.75f, 0.3f, 0.5f}};
-    const glm::vec3 muzzle{0, 0, 0.45f * look.size};
+    const glm::vec3 muzzle{0, 0, 0.4f * look.size};
     auto& effects = root.AddComponent<TurretEffects>();
-    effects.SetBase(base.GetRef());
+    effects.SetBase(rotating.GetRef());
     effects.SetBarrelEffects({engine::RefTo(AddParticles(barrel, "MuzzleFlash", flash, muzzle)),
                               engine::RefTo(AddParticles(barrel, "Tracer", tracer, muzzle))},
                              {});
-    return {&turret, height + 0.3f * look.size};
+    return {&turret, AddCrown(root, look, base + height + head)};
 }
 
-Body BuildMortar(engine::SceneObject& root, const Look& look, engine::MeshRenderer& renderer) {
-    const float height = 0.35f * look.size;
-    renderer.SetMesh(engine::MakeCylinder(0.55f * look.size, height, kCylinderSegments));
-    renderer.GetTransform().SetLocalPosition({0, height / 2, 0});
-    engine::SceneObject& base = engine::CreateObject("RotatingBase", &root);
-    base.GetTransform().SetLocalPosition({0, height, 0});
-    engine::SceneObject& barrel = AddPart(base, "Barrel", engine::MakeCylinder(0.2f * look.size, 0.6f * look.size, kCylinderSegments),
-                                          LitMaterial({0.22f, 0.25f, 0.2f, 1}), {0, 0.25f * look.size, 0.1f * look.size});
+Body BuildMortar(engine::SceneObject& root, const Look& look, engine::MeshRenderer& renderer, float base) {
+    const float height = 0.26f * look.size;
+    AddDrum(root, look, renderer, base, 0.48f * look.size, height);
+    engine::SceneObject& rotating = engine::CreateObject("RotatingBase", &root);
+    rotating.GetTransform().SetLocalPosition({0, base + height, 0});
+    engine::SceneObject& barrel = AddPart(rotating, "Barrel", engine::MakeCylinder(0.17f * look.size, 0.5f * look.size, kCylinderSegments),
+                                          LitMaterial({0.22f, 0.25f, 0.2f, 1}), {0, 0.2f * look.size, 0.08f * look.size});
     barrel.GetTransform().SetLocalEulerAngles({45, 0, 0});
     Mortar& mortar = root.AddComponent<Mortar>();
     AddMortarEffects(root);
-    return {&mortar, height + 0.55f * look.size};
+    return {&mortar, AddCrown(root, look, base + height + 0.4f * look.size)};
 }
 
-Body BuildTesla(engine::SceneObject& root, const Look& look, engine::MeshRenderer& renderer) {
-    const float height = 1.1f * look.size;
-    renderer.SetMesh(engine::MakeCylinder(0.22f * look.size, height, kCylinderSegments));
-    renderer.GetTransform().SetLocalPosition({0, height / 2, 0});
-    engine::SceneObject& base = engine::CreateObject("RotatingBase", &root);
-    base.GetTransform().SetLocalPosition({0, height, 0});
-    AddPart(base, "Coil", engine::MakeBox(glm::vec3(0.45f * look.size)), LitMaterial({0.75f, 0.85f, 1.0f, 1}), {0, 0, 0});
+Body BuildTesla(engine::SceneObject& root, const Look& look, engine::MeshRenderer& renderer, float base) {
+    const float radius = 0.17f * look.size;
+    const float height = 0.55f * look.size;
+    renderer.SetMesh(engine::MakeCylinder(radius, height, kCylinderSegments));
+    renderer.GetTransform().SetLocalPosition({0, base + height / 2, 0});
+    AddBand(root, look, radius * 1.6f, base + 0.04f * look.size);
+    const float coil = 0.36f * look.size;
+    engine::SceneObject& rotating = engine::CreateObject("RotatingBase", &root);
+    rotating.GetTransform().SetLocalPosition({0, base + height + coil / 2, 0});
+    AddPart(rotating, "Coil", engine::MakeBox(glm::vec3(coil)), LitMaterial(glm::mix(glm::vec4(0.75f, 0.85f, 1.0f, 1), look.trim, 0.35f)),
+            {0, 0, 0});
     // The coil crackles while it stands.
     const engine::ParticleEffectSettings sparks{.looping = true, .emissionRate = 12, .startLifetime = 0.35f,
                                                 .startVelocity = {0, 0.8f, 0}, .playOnEnable = true, .spreadAngle = 180,
                                                 .startSize = 0.22f, .endSize = 0.05f, .startColor = {0.8f, 0.9f, 1.0f, 1},
                                                 .endColor = {0.4f, 0.6f, 1.0f, 0}};
-    AddParticles(base, "Sparks", sparks, {0, 0.25f * look.size, 0});
+    AddParticles(rotating, "Sparks", sparks, {0, 0.2f * look.size, 0});
     Tesla& tesla = root.AddComponent<Tesla>();
     // The coil spins and is where the lightning leaves from.
     auto& effects = root.AddComponent<TeslaEffects>();
-    effects.SetRotateBase(base.GetRef());
-    effects.SetBarrel(base.FindChild("Coil")->GetRef());
-    return {&tesla, height + 0.3f * look.size};
+    effects.SetRotateBase(rotating.GetRef());
+    effects.SetBarrel(rotating.FindChild("Coil")->GetRef());
+    return {&tesla, AddCrown(root, look, base + height + coil)};
 }
 
 void AddHealthView(engine::SceneObject& root, Tower& tower, float height) {
@@ -249,19 +321,20 @@ void BuildTower(engine::SceneObject& root, TowerType type, int id) {
     // at the cell's surface.
     engine::SceneObject& body = engine::CreateObject("Body", &root);
     auto& renderer = body.AddComponent<engine::MeshRenderer>(nullptr, LitMaterial(look.color));
+    const float base = AddPlinth(root, look);
     Body built{};
     switch (type) {
     case TowerType::Wall:
-        built = BuildWall(root, look, renderer);
+        built = BuildWall(root, look, renderer, base);
         break;
     case TowerType::Turret:
-        built = BuildTurret(root, look, renderer);
+        built = BuildTurret(root, look, renderer, base);
         break;
     case TowerType::Mortar:
-        built = BuildMortar(root, look, renderer);
+        built = BuildMortar(root, look, renderer, base);
         break;
     case TowerType::Tesla:
-        built = BuildTesla(root, look, renderer);
+        built = BuildTesla(root, look, renderer, base);
         break;
     }
     Tower& tower = *built.tower;
@@ -274,7 +347,7 @@ void BuildTower(engine::SceneObject& root, TowerType type, int id) {
 
     root.SetLayer(TowerLayer);
     auto& collider = root.AddComponent<engine::BoxCollider>();
-    collider.SetSize({1.2f * look.size, built.height, 1.2f * look.size});
+    collider.SetSize({kPlinthSide * look.size, built.height, kPlinthSide * look.size});
     collider.SetCenter({0, built.height / 2, 0});
 
     AddHealthView(root, tower, built.height);
