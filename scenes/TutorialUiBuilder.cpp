@@ -75,19 +75,19 @@ TutorialPopup& BuildPopup(engine::SceneObject& root) {
 std::pair<engine::SceneObject&, AimingHighlight&> BuildAimingHint(engine::SceneObject& root) {
     engine::SceneObject& canvas = MakeCanvas("TutorialHintCanvas", kHintSortingOrder);
     canvas.GetTransform().SetParent(&root);
-    engine::SceneObject& pulse = MakeBox("AimingHighlight", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {300, 300});
+    engine::SceneObject& pulse = MakeBox("AimingHighlight", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 170}, {240, 240});
     AddImage(pulse, assets::ArtNames::kRangeRing, kPulseColor).SetRaycastTarget(false);
-    AddImage(MakeBox("Centre", pulse, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {70, 70}), assets::ArtNames::kRangeRing,
+    AddImage(MakeBox("Centre", pulse, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {60, 60}), assets::ArtNames::kRangeRing,
              kPulseColor)
         .SetRaycastTarget(false);
     auto& highlight = pulse.AddComponent<AimingHighlight>();
     pulse.SetActive(false);
 
-    // Below the pulse, above the grid, and clear of the popup in the upper half.
-    engine::SceneObject& tooltip = MakeBox("AimingTooltip", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -140}, {900, 170});
+    // Between the pulse and the grid's front row, clear of the popup in the upper half.
+    engine::SceneObject& tooltip = MakeBox("AimingTooltip", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -45}, {900, 140});
     AddImage(tooltip, assets::ArtNames::kToastPanel, kWhite).SetRaycastTarget(false);
-    AddText(MakeBox("Text", tooltip, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {820, 150}),
-            "HOLD YOUR FINGER ON THE BRIDGE TO AIM", 54, kWhite);
+    AddText(MakeBox("Text", tooltip, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {840, 130}),
+            "HOLD YOUR FINGER ON THE BRIDGE\nTO AIM", 46, kWhite);
     tooltip.SetActive(false);
     return {tooltip, highlight};
 }
