@@ -25,6 +25,12 @@ void BlendController::Start() {
     }
 }
 
+void BlendController::LateUpdate() {
+    if (m_targetRect && isBlendEnabled()) {
+        FitToRect();
+    }
+}
+
 glm::vec2 BlendController::CanvasPixels() {
     if (!m_canvasPixels) {
         m_canvasPixels = engine::Screen::Size();

@@ -35,7 +35,8 @@ struct BlendTarget {
 // the control or the world object the player must use next. Touches inside the cut-out reach
 // what it frames; a touch anywhere else lands on the mask's full-screen button, which deepens
 // the veil so the player sees where to look. While the mask shows, every camera movement fits
-// the cut-out again, so it stays on a world object while the camera glides.
+// the cut-out again, so it stays on a world object while the camera glides; a control is
+// followed every frame, since windows and bars slide their controls in after they open.
 class BlendController : public engine::Component {
 public:
     // The veil's colour (0, 2, 94) on a 0..255 scale; its alpha is 0 until a stray touch.
@@ -70,6 +71,7 @@ public:
 protected:
     // Listens to its button and takes the canvas's size, once the scene has set it up.
     void Start() override;
+    void LateUpdate() override;
 
 private:
     void FitToRect();

@@ -195,6 +195,12 @@ TEST_F(TutorialUiTest, AMaskOnAControlCutsTheControlsShapeAndLetsItsTouchesThrou
     EXPECT_EQ(strayTouches, 1);
     EXPECT_EQ(Blend().m_dimming->Color(), glm::vec4(0, 2 / 255.0f, 94 / 255.0f, 205 / 255.0f));
 
+    // A control that slides in with its window after the mask came on is followed.
+    auto& rect = *m_button->Object().GetComponent<engine::RectTransform>();
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + glm::vec2(0, 300));
+    Frames(1);
+    ExpectSameRect(Hole(), *rect.ScreenRect(), "on the control where it went");
+
     // A control without an image of its own takes the default shape.
     engine::RectTransform& label = *m_button->Object().FindChild("Label")->GetComponent<engine::RectTransform>();
     Blend().EnableBlendMask(label);
