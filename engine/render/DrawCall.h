@@ -11,8 +11,8 @@ class MaterialPropertyBlock;
 class Mesh;
 
 // One draw as a backend receives it. The matrices and property values live in the renderer's
-// frame storage and are valid only during the call that hands them over; a backend that keeps
-// anything copies it.
+// frame storage and stay valid until the renderer has drawn the next frame; a backend that keeps
+// them longer copies them.
 struct DrawCall {
     std::shared_ptr<const Mesh> mesh;
     std::shared_ptr<const Material> material;

@@ -4,6 +4,11 @@
 #include "engine/ui/Image.h"
 
 namespace engine {
+namespace {
+
+const MaterialPropertyBlock kNoProperties{};
+
+} // namespace
 
 std::size_t RecordedFrame::DrawCount() const {
     std::size_t count = 0;
@@ -14,7 +19,7 @@ std::size_t RecordedFrame::DrawCount() const {
 }
 
 // The recording is written over the frame before last, whose passes and draws keep their
-// storage: headless games record every frame, and copying into fresh buffers dominated them.
+// storage: headless games record every frame, and filling fresh buffers dominated them.
 void NullRenderBackend::BeginFrame() { m_passesRecorded = 0; }
 
 void NullRenderBackend::DrawCamera(const Camera& camera, std::span<const DrawCall> draws) {
@@ -30,12 +35,9 @@ void NullRenderBackend::DrawCamera(const Camera& camera, std::span<const DrawCal
         recorded.mesh = draw.mesh;
         recorded.material = draw.material;
         recorded.layer = draw.layer;
-        recorded.matrices.assign(draw.matrices.begin(), draw.matrices.end());
-        if (draw.properties != nullptr) {
-            recorded.properties = *draw.properties;
-        } else {
-            recorded.properties.Clear();
-        }
+        // Kept, not copied: a crowd's draws hand over a hundred thousand matrices a frame.
+        recorded.matrices = draw.matrices;
+        recorded.properties = draw.properties != nullptr ? draw.properties : &kNoProperties;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <glm/mat4x4.hpp>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -14,13 +15,15 @@ namespace engine {
 class Material;
 class Mesh;
 
+// The matrices and the property block are the renderer's, as the draw handed them over: a
+// recording is read before the renderer draws the frame after next (see DrawCall).
 struct RecordedDraw {
     std::shared_ptr<const Mesh> mesh;
     std::shared_ptr<const Material> material;
     int layer = 0;
-    std::vector<glm::mat4> matrices;
-    // A copy of the draw's property block; empty when it had none.
-    MaterialPropertyBlock properties;
+    std::span<const glm::mat4> matrices;
+    // Never null: an empty block when the draw had none.
+    const MaterialPropertyBlock* properties = nullptr;
 
     std::size_t InstanceCount() const { return matrices.size(); }
 };
@@ -43,8 +46,8 @@ struct RecordedFrame {
     std::size_t DrawCount() const;
 };
 
-// The backend of headless runs and tests: it draws nothing and keeps a copy of the last frame's
-// draws, camera by camera, so that a test can count and read them.
+// The backend of headless runs and tests: it draws nothing and keeps the last frame's draws,
+// camera by camera, so that a test can count and read them.
 class NullRenderBackend final : public RenderBackend {
 public:
     bool SupportsInstancing() const override { return m_supportsInstancing; }

@@ -52,20 +52,21 @@ void Renderer::Queue(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Mat
     if (!m_drawing) {
         return;
     }
+    FrameStorage& storage = Filling();
     const MaterialPropertyBlock* copied = nullptr;
     if (properties != nullptr) {
-        if (m_queuedBlocksUsed == m_queuedBlocks.size()) {
-            m_queuedBlocks.push_back(std::make_unique<MaterialPropertyBlock>());
+        if (storage.queuedBlocksUsed == storage.queuedBlocks.size()) {
+            storage.queuedBlocks.push_back(std::make_unique<MaterialPropertyBlock>());
         }
         // Assigning into a block used before reuses its storage.
-        MaterialPropertyBlock& block = *m_queuedBlocks[m_queuedBlocksUsed++];
+        MaterialPropertyBlock& block = *storage.queuedBlocks[storage.queuedBlocksUsed++];
         block = *properties;
         copied = &block;
     }
     m_queued.push_back({std::move(mesh), std::move(material), layer, camera == nullptr,
-                        camera != nullptr ? RefTo(*camera) : Ref<const Camera>(), m_queuedMatrices.size(),
+                        camera != nullptr ? RefTo(*camera) : Ref<const Camera>(), storage.queuedMatrices.size(),
                         matrices.size(), copied});
-    m_queuedMatrices.insert(m_queuedMatrices.end(), matrices.begin(), matrices.end());
+    storage.queuedMatrices.insert(storage.queuedMatrices.end(), matrices.begin(), matrices.end());
 }
 
 void Renderer::DrawFrame() {
@@ -79,9 +80,9 @@ void Renderer::DrawFrame() {
     std::stable_sort(m_cameras.begin(), m_cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     // World matrices once per frame, however many cameras look.
-    m_rendererMatrices.clear();
+    std::vector<glm::mat4>& rendererMatrices = Filling().rendererMatrices;
     for (const MeshRenderer* renderer : MeshRenderer::Enabled()) {
-        m_rendererMatrices.push_back(renderer->GetTransform().LocalToWorld());
+        rendererMatrices.push_back(renderer->GetTransform().LocalToWorld());
     }
     // A failing backend loses the picture of one frame, not the game: the frame goes on, as it
     // does for a failing component hook.
@@ -105,23 +106,25 @@ void Renderer::CollectRendererDraws(const Camera& camera) {
     // The list cannot change while drawing (backends do not touch the scene); the bound only
     // keeps the matrices and the renderers from ever falling out of step.
     const std::vector<MeshRenderer*>& renderers = MeshRenderer::Enabled();
-    const std::size_t count = std::min(renderers.size(), m_rendererMatrices.size());
+    const std::vector<glm::mat4>& rendererMatrices = Filling().rendererMatrices;
+    const std::size_t count = std::min(renderers.size(), rendererMatrices.size());
     for (std::size_t i = 0; i < count; ++i) {
         const MeshRenderer& renderer = *renderers[i];
         const int layer = renderer.Object().Layer();
         if (renderer.Mesh() != nullptr && renderer.Material() != nullptr && camera.Shows(layer)) {
             m_cameraDraws.push_back(
-                {renderer.Mesh(), renderer.Material(), layer, std::span<const glm::mat4>(&m_rendererMatrices[i], 1), nullptr});
+                {renderer.Mesh(), renderer.Material(), layer, std::span<const glm::mat4>(&rendererMatrices[i], 1), nullptr});
         }
     }
 }
 
 void Renderer::CollectQueuedDraws(const Camera& camera) {
     const Ref<const Camera> self = RefTo(camera);
+    const std::span<const glm::mat4> matrices = Filling().queuedMatrices;
     for (const QueuedDraw& draw : m_queued) {
         if (camera.Shows(draw.layer) && (draw.forEveryCamera || draw.camera == self)) {
             m_cameraDraws.push_back({draw.mesh, draw.material, draw.layer,
-                                     std::span<const glm::mat4>(m_queuedMatrices).subspan(draw.firstMatrix, draw.matrixCount),
+                                     matrices.subspan(draw.firstMatrix, draw.matrixCount),
                                      draw.properties});
         }
     }
@@ -129,8 +132,12 @@ void Renderer::CollectQueuedDraws(const Camera& camera) {
 
 void Renderer::ForgetQueuedDraws() {
     m_queued.clear();
-    m_queuedMatrices.clear();
-    m_queuedBlocksUsed = 0;
+    // The storage just drawn from stays as it is for the backend; the frame before it is refilled.
+    m_filling = 1 - m_filling;
+    FrameStorage& next = Filling();
+    next.queuedMatrices.clear();
+    next.queuedBlocksUsed = 0;
+    next.rendererMatrices.clear();
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
@@ -35,7 +36,8 @@ public:
 
     RenderBackend& Backend() const { return m_backend; }
 
-    // Keeps a copy of the matrices and the property block until the draw pass. Graphics checks
+    // Keeps a copy of the matrices and the property block until the next frame has been drawn
+    // (see DrawCall). Graphics checks
     // the arguments; this trusts them. A null camera means every camera.
     void Queue(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material, int layer,
                const Camera* camera, std::span<const glm::mat4> matrices, const MaterialPropertyBlock* properties);
@@ -65,16 +67,24 @@ private:
     RenderBackend& m_backend;
     bool m_drawing = true;
 
-    // The frame's queued draws. Matrices and property blocks are copied into storage that keeps
-    // its capacity from frame to frame, so a steady stream of draws allocates nothing.
+    // What a frame's draws point into: the queued draws' matrices and property blocks, copied
+    // there, and the mesh renderers' world matrices. Two, filled in turn, so that what a frame
+    // drew stays as it was until the next frame has been drawn, and a backend may keep it that
+    // long without a copy. Each keeps its capacity, so a steady stream of draws allocates nothing.
+    struct FrameStorage {
+        std::vector<glm::mat4> queuedMatrices;
+        std::vector<std::unique_ptr<MaterialPropertyBlock>> queuedBlocks;
+        std::size_t queuedBlocksUsed = 0;
+        std::vector<glm::mat4> rendererMatrices;
+    };
+    FrameStorage& Filling() { return m_storage[m_filling]; }
+
     std::vector<QueuedDraw> m_queued;
-    std::vector<glm::mat4> m_queuedMatrices;
-    std::vector<std::unique_ptr<MaterialPropertyBlock>> m_queuedBlocks;
-    std::size_t m_queuedBlocksUsed = 0;
+    std::array<FrameStorage, 2> m_storage;
+    std::size_t m_filling = 0;
 
     // Rebuilt every frame, kept for their capacity.
     std::vector<Camera*> m_cameras;
-    std::vector<glm::mat4> m_rendererMatrices;
     std::vector<DrawCall> m_cameraDraws;
 };
 

@@ -187,7 +187,7 @@ TEST_F(ParticleEffectTest, WithAMaterialItDrawsItsParticlesInOneDrawFacingTheMai
     const glm::vec3 facing = glm::normalize(glm::vec3(quad[2]));
     EXPECT_NEAR(glm::dot(facing, view.GetTransform().Forward()), 1.0f, 1e-5f) << "turned as the camera is";
     EXPECT_NEAR(glm::length(glm::vec3(quad[0])), 1.0f, 1e-5f) << "half way from its start size to its end size";
-    const auto colors = draw.properties.GetVectorArray(PropertyId(ShaderProperties::kColor));
+    const auto colors = draw.properties->GetVectorArray(PropertyId(ShaderProperties::kColor));
     ASSERT_EQ(colors.size(), 3u);
     EXPECT_EQ(colors.front(), glm::vec4(1, 0.5f, 0.5f, 0.5f));
 

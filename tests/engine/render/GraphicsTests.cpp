@@ -144,11 +144,11 @@ TEST_F(GraphicsTest, PropertyValuesAreCopiedIntoTheRecordAtTheCall) {
     Frames(1);
 
     ASSERT_EQ(Drawn().DrawCount(), 2u);
-    const MaterialPropertyBlock& single = Drawn().cameras[0].draws[0].properties;
+    const MaterialPropertyBlock& single = *Drawn().cameras[0].draws[0].properties;
     EXPECT_EQ(single.GetVector(kUv), glm::vec4(0.125f, 0.5f, 0.375f, 0.5f));
     EXPECT_EQ(single.GetFloat("_Progress"), 0.25f);
     EXPECT_FALSE(single.GetFloat("_Missing"));
-    const auto instanced = Drawn().cameras[0].draws[1].properties.GetVectorArray(kUv);
+    const auto instanced = Drawn().cameras[0].draws[1].properties->GetVectorArray(kUv);
     EXPECT_EQ(std::vector<glm::vec4>(instanced.begin(), instanced.end()), uvs);
 }
 

@@ -38,9 +38,9 @@ TEST_F(BossHpBarTest, BarFollowsTheBossesHealthOnBothPaths) {
             ASSERT_EQ(fill.InstanceCount(), 1u) << name;
             EXPECT_EQ(fill.matrices[0], Render(boss).Matrix) << name;
             EXPECT_EQ(background.matrices[0], Render(boss).Matrix) << name;
-            const glm::vec4 fillWindow = instancing ? fill.properties.GetVectorArray(Uv)[0] : *fill.properties.GetVector(Uv);
+            const glm::vec4 fillWindow = instancing ? fill.properties->GetVectorArray(Uv)[0] : *fill.properties->GetVector(Uv);
             const glm::vec4 backgroundWindow =
-                instancing ? background.properties.GetVectorArray(Uv)[0] : *background.properties.GetVector(Uv);
+                instancing ? background.properties->GetVectorArray(Uv)[0] : *background.properties->GetVector(Uv);
             EXPECT_FLOAT_EQ(fillWindow.z, health.fill) << name;
             EXPECT_EQ(glm::vec3(fillWindow.x, fillWindow.y, fillWindow.w), glm::vec3(0.5f, 1, BossBarOffset)) << name;
             EXPECT_EQ(backgroundWindow, glm::vec4(1, 1, 0, BossBarOffset)) << name;
@@ -63,7 +63,7 @@ TEST_F(BossHpBarTest, AllBossesShareTheTwoInstancedDraws) {
     }
     Frames(1);
     ASSERT_EQ(Draws().size(), 3u);
-    const std::span<const glm::vec4> fills = Draws()[2].properties.GetVectorArray(Uv);
+    const std::span<const glm::vec4> fills = Draws()[2].properties->GetVectorArray(Uv);
     ASSERT_EQ(fills.size(), 3u);
     EXPECT_FLOAT_EQ(fills[0].z, 0.375f);
     EXPECT_FLOAT_EQ(fills[1].z, 0.25f);

@@ -61,7 +61,7 @@ TEST_F(RenderingTest, CrowdOfOneKindIsDrawnInBatchesOf1023) {
     for (const engine::RecordedDraw& draw : Draws()) {
         EXPECT_EQ(draw.mesh, walker.Mesh());
         EXPECT_EQ(draw.material, walker.Material());
-        const std::span<const glm::vec4> windows = draw.properties.GetVectorArray(Uv);
+        const std::span<const glm::vec4> windows = draw.properties->GetVectorArray(Uv);
         ASSERT_EQ(windows.size(), draw.InstanceCount());
         for (std::size_t i = 0; i < draw.InstanceCount(); ++i, ++enemy) {
             ASSERT_EQ(draw.matrices[i], Render(enemies[enemy]).Matrix) << "instance " << enemy;
@@ -104,7 +104,7 @@ TEST_F(RenderingTest, WithoutInstancingEveryEnemyHasADrawWithItsWindow) {
         EXPECT_EQ(draw.material, kind.Material()) << i;
         EXPECT_EQ(draw.layer, 0) << i;
         EXPECT_EQ(draw.matrices[0], Render(enemies[i]).Matrix) << i;
-        EXPECT_EQ(draw.properties.GetVector(Uv), Render(enemies[i]).Uv) << i;
+        EXPECT_EQ(draw.properties->GetVector(Uv), Render(enemies[i]).Uv) << i;
     }
 }
 
