@@ -26,6 +26,7 @@
 #include "src/enemies/EnemyCreator.h"
 #include "src/towers/mortar/MortarCrater.h"
 #include "tests/src/enemies/Battlefield.h"
+#include "tests/support/MidGameSave.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -94,17 +95,7 @@ BENCHMARK(Effects)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecon
 std::filesystem::path SavedGame(const std::filesystem::path& folder) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    const std::vector<int> towers = {5, 6, 7, 6, 15, 16, 17, 15, 35, 36, 37, 35, 25, 26, 27, 25, 16, 36, 26, 17};
-    const nlohmann::json save = {{"Version", "1.0.0"},
-                                 {"Gold", 100000},
-                                 {"Premium", 10},
-                                 {"WaveNumber", 30},
-                                 {"GridLevels", std::vector<int>(towers.size(), 20)},
-                                 {"TowersOnGrid", towers},
-                                 {"TowersHealth", std::vector<float>(towers.size(), 1.0f)},
-                                 {"TutorialStep", 3},
-                                 {"isTutorialCompleted", true}};
-    std::ofstream(folder / "data.json") << save.dump();
+    std::ofstream(folder / "data.json") << bridgehold::testing::MidGameSave().dump();
     return folder;
 }
 

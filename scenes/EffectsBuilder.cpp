@@ -62,7 +62,7 @@ const Settings kTowerBurst{.duration = 1.0f, .emissionRate = 0, .burstCount = 24
 // The bolt of each jump of the chain, drawn by the trail as it runs along it, a jump a frame:
 // beads of white-blue light that flicker out within a few frames.
 const Settings kTeslaTrail{.duration = 0.2f, .emissionRate = 0, .startLifetime = 0.15f, .startVelocity = {0, 0.4f, 0},
-                           .spreadAngle = 180, .startSize = 0.45f, .endSize = 0.15f, .startColor = {0.9f, 0.95f, 1.0f, 1},
+                           .spreadAngle = 180, .startSize = 0.6f, .endSize = 0.2f, .startColor = {0.9f, 0.95f, 1.0f, 1},
                            .endColor = {0.35f, 0.55f, 1.0f, 0}};
 
 // A flash of sparks every way, fading out in their colour.

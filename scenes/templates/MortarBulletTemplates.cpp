@@ -53,9 +53,9 @@ void BuildShell(engine::SceneObject& root, int level) {
                                             Colored(engine::ShaderNames::kLit, {0.2f, 0.22f, 0.18f, 1}));
     root.AddComponent<MortarBullet>();
     // A glowing fuse and the smoke it leaves along the arc, so the shell's path reads in flight.
-    const engine::ParticleEffectSettings trail{.looping = true, .emissionRate = 30, .startLifetime = 0.45f,
+    const engine::ParticleEffectSettings trail{.looping = true, .emissionRate = 40, .startLifetime = 0.45f,
                                                .startVelocity = {0, 0.4f, -0.5f}, .playOnEnable = true,
-                                               .startSize = 0.45f, .endSize = 0.7f, .startColor = {1.0f, 0.8f, 0.45f, 0.9f},
+                                               .startSize = 0.6f, .endSize = 0.9f, .startColor = {1.0f, 0.75f, 0.35f, 1},
                                                .endColor = {0.55f, 0.53f, 0.5f, 0}};
     AddParticles(root, "Trail", trail);
 }

@@ -225,12 +225,12 @@ Body BuildTurret(engine::SceneObject& root, const Look& look, engine::MeshRender
     // Every shot flashes at the muzzle and sends a tracer down the barrel's line, a few beads
     // of light strung out by their speeds; the base turns towards the target.
     const engine::ParticleEffectSettings flash{.duration = 0.1f, .emissionRate = 0, .burstCount = 4, .startLifetime = 0.08f,
-                                               .startVelocity = {0, 0, 2}, .spreadAngle = 35, .startSize = 0.55f,
-                                               .endSize = 0.25f, .startColor = {1.0f, 0.95f, 0.7f, 1},
+                                               .startVelocity = {0, 0, 2}, .spreadAngle = 35, .startSize = 0.9f,
+                                               .endSize = 0.35f, .startColor = {1.0f, 0.95f, 0.7f, 1},
                                                .endColor = {1.0f, 0.6f, 0.2f, 0}};
-    const engine::ParticleEffectSettings tracer{.duration = 0.1f, .emissionRate = 0, .burstCount = 3, .startLifetime = 0.3f,
-                                                .startVelocity = {0, 0, 32}, .speedVariation = 0.2f, .startSize = 0.26f,
-                                                .endSize = 0.2f, .startColor = {1.0f, 0.9f, 0.45f, 1},
+    const engine::ParticleEffectSettings tracer{.duration = 0.1f, .emissionRate = 0, .burstCount = 4, .startLifetime = 0.3f,
+                                                .startVelocity = {0, 0, 32}, .speedVariation = 0.25f, .startSize = 0.5f,
+                                                .endSize = 0.4f, .startColor = {1.0f, 0.9f, 0.45f, 1},
                                                 .endColor = {1.0f, 0.75f, 0.3f, 0.5f}};
     const glm::vec3 muzzle{0, 0, 0.4f * look.size};
     auto& effects = root.AddComponent<TurretEffects>();

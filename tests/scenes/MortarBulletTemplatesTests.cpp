@@ -4,12 +4,15 @@
 #include "src/towers/mortar/MortarBullet.h"
 #include "src/towers/mortar/MortarBulletManager.h"
 #include "src/towers/mortar/MortarBulletExplosion.h"
+#include "src/towers/mortar/MortarBulletExplosionHoles.h"
+#include "src/towers/mortar/MortarCrater.h"
 #include "src/foundation/utilities/ScalableObjectPool.h"
 #include "tests/engine/core/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace bridgehold::scenes {
 namespace {
@@ -35,6 +38,37 @@ TEST_F(MortarBulletTemplatesTest, BlastsHideOnceTheyHavePlayedSoTheirPoolStopsGr
         Frames(60);
     }
     EXPECT_EQ(m_engine.Objects().size(), objects);
+}
+
+TEST_F(MortarBulletTemplatesTest, CratersFadeFromTheDeckAndGoAtOnceWhenCleared) {
+    auto* holes = m_engine.FindComponent<MortarBulletExplosionHoles>();
+    ASSERT_NE(holes, nullptr);
+    // The craters on show.
+    const auto craters = [this] {
+        std::vector<const MortarCrater*> shown;
+        for (const engine::SceneObject* object : m_engine.Objects()) {
+            if (const auto* crater = object->GetComponent<MortarCrater>(); crater != nullptr && object->ActiveInHierarchy()) {
+                shown.push_back(crater);
+            }
+        }
+        return shown;
+    };
+    holes->SpawnBulletHole({1, 0, 1}, 2);
+    Frames(1);
+    ASSERT_EQ(craters().size(), 1u);
+    const MortarCrater& crater = *craters().front();
+    EXPECT_FLOAT_EQ(crater.Opacity(), 1.0f);
+    Frames(60 * 5, 1.0f / 60.0f);
+    EXPECT_NEAR(crater.Opacity(), 0.5f, 0.02f) << "half faded a second into its fading";
+    Frames(61, 1.0f / 60.0f);
+    EXPECT_TRUE(craters().empty()) << "given back to its pool once faded";
+
+    holes->SpawnBulletHole({1, 0, 1}, 2);
+    holes->SpawnBulletHole({-1, 0, 1}, 2);
+    Frames(1);
+    ASSERT_EQ(craters().size(), 2u);
+    holes->ClearBulletHoles();
+    EXPECT_TRUE(craters().empty());
 }
 
 TEST_F(MortarBulletTemplatesTest, EveryMortarLevelHasAPoolOfShells) {

@@ -5,7 +5,6 @@
 #include "tests/apps/window/WindowFixture.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,8 +29,6 @@ class CoinScreenshotTest : public testing::WindowTest {};
 
 TEST_F(CoinScreenshotTest, AKillSendsGoldCoinsFlyingOverTheBattlefield) {
     const auto folder = testing::TestFolder() / "coins";
-    std::filesystem::create_directories(folder / "data");
-    std::ofstream(folder / "data" / "data.json") << testing::SaveWithTurrets(4, 2).dump();
     std::ostringstream script;
     // The loading screen covers the game until its scene has gone, a second after loading.
     script << "until-loaded\nseconds 1\npress NextWaveButton\nframes 30\nscreenshot " << (folder / "start.png").string()
@@ -40,15 +37,7 @@ TEST_F(CoinScreenshotTest, AKillSendsGoldCoinsFlyingOverTheBattlefield) {
         script << "frames " << kFramesApart << "\nscreenshot " << (folder / ("kill" + std::to_string(picture) + ".png")).string()
                << "\n";
     }
-    std::ofstream(folder / "script.txt") << script.str();
-    const auto errors = folder / "errors.txt";
-    ASSERT_EQ(RunBridgehold("--data-dir '" + (folder / "data").string() + "' --seed 3 --strict --draw-command-ends --script '" +
-                                (folder / "script.txt").string() + "'",
-                            errors),
-              0);
-    std::stringstream log;
-    log << std::ifstream(errors).rdbuf();
-    EXPECT_EQ(log.str().find("[error]"), std::string::npos) << log.str();
+    PlaySavedGame(folder, testing::SaveWithTurrets(4, 2), script.str());
 
     const Picture start = testing::ReadPng(folder / "start.png");
     ASSERT_EQ(start.height, 960);

@@ -5,8 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace bridgehold {
@@ -30,21 +28,12 @@ class HudScreenshotTest : public testing::WindowTest {};
 
 TEST_F(HudScreenshotTest, MidWaveShowsTheStripAndTheBarAndAWonWaveItsPrizeOverTheBlurredGame) {
     const auto folder = testing::TestFolder() / "hud";
-    std::filesystem::create_directories(folder / "data");
-    // Three strong turrets at the wave before the first boss.
-    std::ofstream(folder / "data" / "data.json") << testing::SaveWithTurrets(3, 4).dump();
     const auto mid = folder / "mid.png";
     const auto prize = folder / "prize.png";
-    std::ofstream(folder / "script.txt") << "until-loaded\nframes 5\npress NextWaveButton\nseconds 12\nscreenshot "
-                                         << mid.string() << "\nseconds 46\nscreenshot " << prize.string() << "\n";
-    const auto errors = folder / "errors.txt";
-    ASSERT_EQ(RunBridgehold("--data-dir '" + (folder / "data").string() + "' --seed 3 --strict --draw-command-ends --script '" +
-                                (folder / "script.txt").string() + "'",
-                            errors),
-              0);
-    std::stringstream log;
-    log << std::ifstream(errors).rdbuf();
-    EXPECT_EQ(log.str().find("[error]"), std::string::npos) << log.str();
+    // Three strong turrets at the wave before the first boss.
+    PlaySavedGame(folder, testing::SaveWithTurrets(3, 4),
+                  "until-loaded\nframes 5\npress NextWaveButton\nseconds 12\nscreenshot " + mid.string() +
+                      "\nseconds 46\nscreenshot " + prize.string() + "\n");
 
     const Picture during = testing::ReadPng(mid);
     ASSERT_EQ(during.width, 540);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 namespace bridgehold::testing {
 
@@ -124,6 +125,21 @@ std::vector<nlohmann::json> WindowTest::RunScript(const std::string& mode, const
         answers.push_back(nlohmann::json::parse(line));
     }
     return answers;
+}
+
+void WindowTest::PlaySavedGame(const std::filesystem::path& folder, const nlohmann::ordered_json& save,
+                               const std::string& script) {
+    std::filesystem::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "data.json") << save.dump();
+    std::ofstream(folder / "script.txt") << script;
+    const auto errors = folder / "errors.txt";
+    ASSERT_EQ(RunBridgehold("--data-dir '" + (folder / "data").string() + "' --seed 3 --strict --draw-command-ends --script '" +
+                                (folder / "script.txt").string() + "'",
+                            errors),
+              0);
+    std::stringstream log;
+    log << std::ifstream(errors).rdbuf();
+    EXPECT_EQ(log.str().find("[error]"), std::string::npos) << log.str();
 }
 
 } // namespace bridgehold::testing

@@ -78,6 +78,11 @@ protected:
     // "data" there, in `mode` ("" for the window, "--draw-command-ends" for a window that draws only the end of each command, "--headless"); a failed run fails the test.
     static std::vector<nlohmann::json> RunScript(const std::string& mode, const std::string& name,
                                                  const std::string& script);
+    // Plays `script` in the window, drawing only the end of each command, with seed 3 and
+    // --strict, on a data folder "data" under `folder` that holds `save` as its saved game; a
+    // failed run or an error in the log fails the test.
+    static void PlaySavedGame(const std::filesystem::path& folder, const nlohmann::ordered_json& save,
+                              const std::string& script);
 
 private:
     static inline XvfbServer* s_xvfb = nullptr;

@@ -13,6 +13,8 @@
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <cmath>
 #include <memory>
 
@@ -89,6 +91,21 @@ TEST_F(ParticleEffectTest, EmitWorksWhileStoppedUpToTheParticleLimit) {
     effect.Emit(3);
     EXPECT_EQ(effect.ParticleCount(), 4);
     EXPECT_THROW(effect.Emit(-1), AnimationError);
+}
+
+TEST_F(ParticleEffectTest, EmittedAlongALineParticlesSpreadOverItWithinTheirJitter) {
+    ParticleEffect& bolt = Make({.emissionRate = 0, .maxParticles = 8});
+    bolt.EmitAlong({0, 0, 0}, {10, 0, 0}, 5, 0.1f);
+    ASSERT_EQ(bolt.ParticleCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const glm::vec3& position = bolt.Particles()[static_cast<std::size_t>(i)].position;
+        EXPECT_NEAR(position.x, 1.0f + 2.0f * static_cast<float>(i), 0.1f + 1e-5f) << i;
+        EXPECT_LE(std::abs(position.y), 0.1f + 1e-5f);
+        EXPECT_LE(std::abs(position.z), 0.1f + 1e-5f);
+    }
+    bolt.EmitAlong({0, 0, 0}, {10, 0, 0}, 5, 0.1f);
+    EXPECT_EQ(bolt.ParticleCount(), 8) << "up to the particle limit";
+    EXPECT_THROW(bolt.EmitAlong({}, {}, -1, 0), AnimationError);
 }
 
 TEST_F(ParticleEffectTest, ParticlesStartAtTheEffectAndFlyAlongItsAxes) {
@@ -195,6 +212,39 @@ TEST_F(ParticleEffectTest, WithAMaterialItDrawsItsParticlesInOneDrawFacingTheMai
     flash.Object().SetActive(false);
     Frames(1);
     EXPECT_EQ(backend.LastFrame().DrawCount(), 0u);
+}
+
+TEST_F(ParticleEffectTest, EffectsOfOneMaterialAndLayerShareTheirDrawsWhateverTheirNumber) {
+    NullRenderBackend backend;
+    Renderer renderer(m_engine, backend);
+    CreateObject("MainCamera").AddComponent<Camera>();
+    auto spark = std::make_shared<Material>(ShaderNames::kParticle);
+    spark->SetInstancingEnabled(true);
+    auto smoke = std::make_shared<Material>(ShaderNames::kParticle);
+    smoke->SetInstancingEnabled(true);
+    const ParticleEffectSettings burst{.emissionRate = 0, .burstCount = 600, .startLifetime = 1};
+    for (const auto& material : {spark, spark, spark, smoke}) {
+        ParticleEffect& effect = Make(burst);
+        effect.SetMaterial(material);
+        effect.Play();
+    }
+    ParticleEffect& onItsLayer = Make(burst);
+    onItsLayer.Object().SetLayer(3);
+    onItsLayer.SetMaterial(spark);
+    onItsLayer.Play();
+    Frames(1);
+
+    // Three effects' 1800 sparks fill one draw of the most instances a draw takes and a second.
+    std::vector<std::pair<const Material*, std::size_t>> draws;
+    for (const RecordedDraw& draw : backend.LastFrame().cameras.front().draws) {
+        draws.emplace_back(draw.material.get(), draw.InstanceCount());
+        EXPECT_EQ(draw.properties->GetVectorArray(PropertyId(ShaderProperties::kColor)).size(), draw.InstanceCount());
+    }
+    const std::vector<std::pair<const Material*, std::size_t>> expected{
+        {spark.get(), 1023}, {spark.get(), 777}, {smoke.get(), 600}, {spark.get(), 600}};
+    EXPECT_EQ(draws, expected);
+    Frames(1);
+    EXPECT_EQ(backend.LastFrame().DrawCount(), 4u) << "each frame draws its own quads once";
 }
 
 TEST_F(ParticleEffectTest, SettingsThatCannotPlayAreRefused) {
