@@ -19,6 +19,7 @@
 #include "src/game/save/SaveUtility.h"
 #include "src/grid/GridUpgradeManager.h"
 #include "src/presentation/GlobalReferenceManager.h"
+#include "src/tutorial/TutorialManager.h"
 
 namespace bridgehold::scenes {
 namespace {
@@ -47,11 +48,25 @@ void BuildGameFlowManagers(engine::SceneObject& managers) {
     gridUpgrades.m_gridLockedLabelView = GridLockedLabelTemplate();
     gridUpgrades.m_gridUpgradeLabelView = GridUpgradeLabelTemplate(engine::RefTo(BuildFloatingTexts(managers)));
     engine::CreateObject("OnlineIncomeManager", &managers).AddComponent<OnlineIncomeManager>();
+    // Off until the gameplay manager starts a tutorial; its steps come with the interface.
+    auto& tutorial = engine::CreateObject("TutorialManager", &managers).AddComponent<TutorialManager>();
+    tutorial.SetEnabled(false);
     // Last: its start loads the save into the managers above.
     auto& gameplay = engine::CreateObject("GameplayManager", &managers).AddComponent<GameplayManager>();
-    // The free cells open once the game is loaded. The grid sits below the game flow, so the
-    // scene makes the connection; with no tutorial in the game there is no tutorial to wait for.
-    gridUpgrades.Keep(gameplay.OnGameLoaded.Subscribe([&gridUpgrades] { gridUpgrades.AddFreeCellsToGrid(); }));
+    gameplay.PlayTutorial = engine::Engine::Current().Local<TutorialLaunch>().play;
+    // The free cells open once the game is loaded, or after the tutorial, which opens the cells it
+    // teaches with and lets one label at a time take taps. The grid sits below the game flow, so
+    // the scene makes the connection.
+    gridUpgrades.Keep(gameplay.OnGameLoaded.Subscribe([&gridUpgrades, &gameplay, &tutorial] {
+        if (!gameplay.IsTutorial()) {
+            gridUpgrades.AddFreeCellsToGrid();
+            return;
+        }
+        gridUpgrades.Keep(tutorial.OnTutorialEnd.Subscribe([&gridUpgrades] {
+            gridUpgrades.AddFreeCellsToGrid();
+            gridUpgrades.SetAllLabelsInteraction(true);
+        }));
+    }));
 }
 
 void BuildGameFlowScreens() {

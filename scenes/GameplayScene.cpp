@@ -20,6 +20,7 @@
 #include "scenes/SettingsBuilder.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/SurroundingsBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/TutorialUiBuilder.h"
 #include "scenes/UiBuild.h"
 #include "scenes/templates/MortarBulletTemplates.h"
@@ -101,7 +102,7 @@ void BuildInterface() {
     BuildOfflineScreen();
     BuildVideoScreens();
     BuildSettings();
-    BuildTutorialUi(references);
+    BuildTutorial(BuildTutorialUi(references));
     // Last, once every control of the scene exists.
     references.AddAllSelectables();
     StagedManager<VibrationManager>("VibrationManager").AddAllButtons();

@@ -13,6 +13,8 @@
 #include "scenes/GridLabelsBuilder.h"
 #include "scenes/SceneParts.h"
 #include "src/grid/GridCell.h"
+#include "src/grid/GridCellTutorial.h"
+#include "src/grid/GridUpgradeRepo.h"
 #include "src/grid/GridManager.h"
 #include "src/grid/GridViewManager.h"
 
@@ -61,6 +63,10 @@ engine::ObjectTemplate DissolveEffect(const std::shared_ptr<const engine::Mesh>&
             }};
 }
 
+constexpr int TutorialUpgradeLevels = 1;
+constexpr double TutorialUpgradeCost = 20;
+constexpr float TutorialUpgradeCostIncrease = 1.1f;
+
 struct CellLook {
     std::shared_ptr<const engine::Mesh> platformMesh;
     std::shared_ptr<engine::Material> platformMaterial;
@@ -79,12 +85,23 @@ void AddHighlight(engine::SceneObject& cellObject, GridCell& cell, const CellLoo
     cell.SetHighlight(engine::RefTo(highlight));
 }
 
+// The cell the tutorial teaches upgrading on: its first upgrade costs what a new player has then.
+GridCell& AddCell(engine::SceneObject& cellObject, int index) {
+    if (index != TutorialUpgradeCell) {
+        return cellObject.AddComponent<GridCell>();
+    }
+    auto& cell = cellObject.AddComponent<GridCellTutorial>();
+    cell.SetMockCosts(TutorialUpgradeLevels, GridUpgradeRepo::Instance().UnlockCost(index).Value(), TutorialUpgradeCost,
+                      TutorialUpgradeCostIncrease);
+    return cell;
+}
+
 void BuildCell(engine::SceneObject& grid, int row, int column, const CellLook& look) {
-    engine::SceneObject& cellObject =
-        engine::CreateObject("GridCell_" + std::to_string(row * GridColumns + column), &grid);
+    const int index = row * GridColumns + column;
+    engine::SceneObject& cellObject = engine::CreateObject("GridCell_" + std::to_string(index), &grid);
     const float left = -CellSpacing * (GridColumns - 1) / 2;
     cellObject.GetTransform().SetLocalPosition({left + CellSpacing * column, 0, CellSpacing * row});
-    GridCell& cell = cellObject.AddComponent<GridCell>();
+    GridCell& cell = AddCell(cellObject, index);
 
     // A material of its own: the cell's stone shows its level.
     engine::SceneObject& platform = AddPart(cellObject, "Platform", look.platformMesh,

@@ -11,9 +11,10 @@ constexpr long long kMostScreenshotFrames = 60LL * 60 * 60;
 } // namespace
 
 const char* Usage() {
-    return "usage: bridgehold [--data-dir DIR] [--seed N] [--ads MODE] [--script FILE] [--strict]\n"
+    return "usage: bridgehold [--data-dir DIR] [--seed N] [--ads MODE] [--tutorial on|off] [--script FILE] [--strict]\n"
            "                  [--screenshot FILE [--frames N]] [--draw-command-ends]\n"
-           "       bridgehold --headless [--data-dir DIR] [--seed N] [--ads MODE] [--script FILE] [--strict]\n"
+           "       bridgehold --headless [--data-dir DIR] [--seed N] [--ads MODE] [--tutorial on|off] [--script FILE]\n"
+           "                  [--strict]\n"
            "MODE: rewarded, skipped, failed or unavailable\n";
 }
 
@@ -50,6 +51,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 throw CommandLineError("--ads needs rewarded, skipped, failed or unavailable, got '" + text + "'");
             }
             options.ads = *ending;
+        } else if (argument == "--tutorial") {
+            const std::string& text = value();
+            if (text != "on" && text != "off") {
+                throw CommandLineError("--tutorial needs on or off, got '" + text + "'");
+            }
+            options.tutorial = text == "on";
         } else if (argument == "--draw-command-ends") {
             options.drawCommandEnds = true;
         } else if (argument == "--screenshot") {

@@ -23,6 +23,9 @@ struct CommandLine {
     // whole run for a screenshot), so that long stretches of play run at the speed of the game
     // rather than of drawing.
     bool drawCommandEnds = false;
+    // A new game begins with the tutorial; off, it starts past it (for tests and tools that play
+    // from a fresh data folder).
+    bool tutorial = true;
     // How the rewarded videos end until a script says otherwise; watched to the end by default.
     engine::VideoEnding ads = engine::VideoEnding::Rewarded;
 };

@@ -12,6 +12,7 @@ int RunHeadless(const CommandLine& options, const engine::EngineConfig& config) 
     // Nobody sees the picture.
     runtime.GetRenderer().SetDrawing(false);
     SetVideoEnding(runtime.Services(), options.ads);
+    runtime.SetPlayTutorial(options.tutorial);
     runtime.StartGame();
     HeadlessSession session([&runtime](float deltaSeconds) { runtime.Frame(deltaSeconds); });
     return session.RunScript(options.script, options.strict);

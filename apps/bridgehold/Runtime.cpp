@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "scenes/Scenes.h"
+#include "src/game/GameplayManager.h"
 
 namespace bridgehold {
 
@@ -13,6 +14,8 @@ Runtime::Runtime(engine::EngineConfig config, const BackendMaker& makeBackend)
           config.dataFolder, engine::ServiceSettings::Load(config.dataFolder / engine::Services::kSettingsFile))) {}
 
 Runtime::~Runtime() = default;
+
+void Runtime::SetPlayTutorial(bool play) { m_engine.Local<TutorialLaunch>().play = play; }
 
 void Runtime::StartGame(GameSounds sounds) {
     m_engine.MakeCurrent();

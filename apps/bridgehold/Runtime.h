@@ -29,6 +29,8 @@ public:
     Runtime& operator=(const Runtime&) = delete;
     ~Runtime();
 
+    // Before StartGame: a new game begins with the tutorial unless this says otherwise.
+    void SetPlayTutorial(bool play);
     // Registers the game's sounds and the scenes, and loads the first scene.
     void StartGame(GameSounds sounds = GameSounds::Silent);
     void Frame(float deltaSeconds);

@@ -52,6 +52,12 @@
 #include "src/towers/Tower.h"
 #include "src/towers/TowerManager.h"
 #include "src/towers/TowerTypeHelper.h"
+#include "src/tutorial/TutorialManager.h"
+#include "src/tutorial/TutorialStep.h"
+#include "src/tutorial/actions/TowerActions.h"
+#include "src/tutorial/conditions/UiConditions.h"
+#include "src/tutorialui/BlendController.h"
+#include "src/tutorialui/TutorialPopup.h"
 #include "src/waves/BossProgresView.h"
 #include "src/waves/ProgresBarView.h"
 #include "src/waves/WavePrizeView.h"
@@ -382,6 +388,56 @@ void ReportPrestige(Json& state) {
                              {"nodes", std::move(nodes)}};
 }
 
+// What the tutorial asks of the player now: its message, what the mask frames, whether it wants
+// a finger held to aim, where a drag should end and which towers the arrows point at.
+void ReportTutorial(Json& state) {
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    if (tutorial == nullptr) {
+        return;
+    }
+    const GlobalReferenceManager* references = GlobalReferenceManager::Instance();
+    const BlendController* mask = references != nullptr ? references->BlendController() : nullptr;
+    Json target;
+    if (const std::optional<BlendTarget> shown = mask != nullptr ? mask->ShownTarget() : std::nullopt) {
+        target = Json{{"kind", shown->kind == BlendTarget::Kind::Button ? "button" : "world"},
+                      {"name", shown->name},
+                      {"point", {shown->screenPoint.x, shown->screenPoint.y}}};
+    }
+    const TutorialPopup* popup = nullptr;
+    for (const engine::SceneObject* object : engine::Engine::Current().Objects()) {
+        if ((popup = object->GetComponent<TutorialPopup>()) != nullptr) {
+            break;
+        }
+    }
+    const TutorialStep* step = GameplayManager::Initialized() && GameplayManager::Instance()->IsTutorial()
+                                   ? tutorial->CurrentStep()
+                                   : nullptr;
+    const engine::SceneObject* dropAt = step != nullptr ? step->m_dropAt.Get() : nullptr;
+    Json arrows = Json::array();
+    bool aiming = false;
+    if (step != nullptr) {
+        aiming = std::any_of(step->m_conditions.begin(), step->m_conditions.end(), [](const auto& condition) {
+            return dynamic_cast<const AimingCondition*>(condition.Get()) != nullptr;
+        });
+        for (const engine::Ref<CustomAction>& action : step->m_customActions) {
+            if (const auto* pointer = dynamic_cast<const ArrowOnDamagedTurrets*>(action.Get())) {
+                for (const Tower* tower : pointer->PointedTowers()) {
+                    arrows.push_back(ScreenPoint(tower->GetTransform().Position()));
+                }
+            }
+        }
+    }
+    state["tutorial"] = Json{{"running", step != nullptr},
+                             {"step", tutorial->TutorialStep()},
+                             {"steps", tutorial->TutorialStepsCount()},
+                             {"completed", tutorial->isTutorialCompleted()},
+                             {"popup", popup != nullptr && popup->IsShown() ? Json(popup->ShownText()) : Json()},
+                             {"target", std::move(target)},
+                             {"aim", aiming},
+                             {"dropAt", dropAt != nullptr ? ScreenPoint(dropAt->GetTransform().Position()) : Json()},
+                             {"arrows", std::move(arrows)}};
+}
+
 } // namespace
 
 void ReportWave(Json& report) {
@@ -445,6 +501,7 @@ Json BuildStateReport() {
         state["offline"] = DescribeOffline();
     }
     ReportUi(state);
+    ReportTutorial(state);
     ReportSettings(state);
     ReportAudio(state);
     if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance(); references != nullptr && references->TowerDragAndDrop()) {

@@ -105,6 +105,7 @@ int RunWindowed(const CommandLine& options, const engine::EngineConfig& config) 
     WindowFrontEnd frontEnd(config, settings);
     engine::Log::Info("drawing with " + frontEnd.RendererName());
     SetVideoEnding(frontEnd.GetRuntime().Services(), options.ads);
+    frontEnd.GetRuntime().SetPlayTutorial(options.tutorial);
     frontEnd.StartGame();
 
     if (options.screenshot) {

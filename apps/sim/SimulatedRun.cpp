@@ -48,6 +48,9 @@ public:
         m_summary.seed = options.seed;
         m_hands.Trace(options.trace);
         m_runtime.GetRenderer().SetDrawing(false);
+        // The simulated players play the game past the tutorial, whose lessons hand out towers and
+        // gold of their own.
+        m_runtime.SetPlayTutorial(false);
         m_runtime.StartGame();
         for (long long frame = 0; !GameFlow::HasLoadedGame(); ++frame) {
             if (frame == kMostLoadFrames) {

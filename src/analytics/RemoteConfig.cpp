@@ -31,6 +31,7 @@ engine::Task RemoteConfig::OnStart() {
     engine::Services* services = GameServices();
     if (services == nullptr || !services->analyticsPlatform || !services->remoteConfig) {
         engine::Log::Info("RemoteConfig - no remote configuration service; the defaults answer");
+        *m_settled = true;
         co_return;
     }
     // The check may answer on another thread; the answer is taken up here, on the main thread.
@@ -42,16 +43,18 @@ engine::Task RemoteConfig::OnStart() {
     if (dependencyStatus != engine::DependencyStatus::Available) {
         engine::Log::Warning(std::string("RemoteConfig - dependencies ") +
                              engine::DependencyStatusName(dependencyStatus) + "; the defaults answer");
+        *m_settled = true;
         co_return;
     }
     engine::IRemoteConfigService& service = *services->remoteConfig;
     service.SetDefaults(m_defaults);
     m_isConfigInitialized = true;
     // Called by the service, which it belongs to, so it may outlive this manager.
-    service.FetchAsync([&service](bool /*fetched*/) {
+    service.FetchAsync([&service, settled = m_settled](bool /*fetched*/) {
         if (service.LastFetchSucceeded()) {
             service.Activate();
         }
+        *settled = true;
     });
 }
 

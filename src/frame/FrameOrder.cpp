@@ -11,6 +11,7 @@
 #include "src/combat/targeting/ManualTargetingSystem.h"
 #include "src/combat/targeting/TargetCheckSystem.h"
 #include "src/combat/tesla/TeslaShootingSystem.h"
+#include "src/combat/tutorial/TutorialSystem.h"
 #include "src/combat/turret/TurretShootingSystem.h"
 #include "src/enemies/EnemiesMoveSystem.h"
 #include "src/enemies/EnemiesTargetingSystem.h"
@@ -40,9 +41,11 @@ void BuildFrameOrder(engine::ecs::World& world) {
 
     //  2. Child entities move to their towers; orphans are destroyed.
     simulation.Add(world.CreateSystem<ParentingSystem>());
-    //  3. Targets that are gone are dropped; shells' entities follow their scene objects.
-    //     (TutorialSystem takes its place here when the tutorial exists.)
+    //  3. Targets that are gone are dropped; a tutorial step may watch for the first enemy in a
+    //     tower's range (off unless a step switches it on); shells' entities follow their scene
+    //     objects.
     simulation.Add(world.CreateSystem<TargetCheckSystem>());
+    simulation.Add(world.CreateSystem<TutorialSystem>());
     simulation.Add(world.CreateSystem<MortarBulletParenting>());
     //  4. One enemy in eight swaps the side it steps aside to.
     simulation.Add(world.CreateSystem<EvennessSystem>());

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/ecs/World.h"
 #include "src/combat/CombatWorld.h"
@@ -26,6 +27,7 @@
 #include "src/towers/Tower.h"
 #include "src/towers/TowerImportManager.h"
 #include "src/towers/TowerManager.h"
+#include "src/tutorial/TutorialManager.h"
 #include "src/waves/WavesManager.h"
 
 namespace bridgehold {
@@ -80,7 +82,12 @@ void GameplayManager::ListenToTheGame() {
     Keep(GridManager::Instance()->OnTowerDestroyedOnGrid.Subscribe([this] { CheckEndOfGameCondition(true); }));
     Keep(CombatWorld::GetWorld().GetSystem<DraggedTowerLoseSystem>().OnEnemyBehindGrid.Subscribe([this] { LoseGame(); }));
     // Every wave start is a save point: a lost wave comes back to it.
-    Keep(WavesManager::Instance()->OnWaveStart.Subscribe([this] { AutomaticSave(); }));
+    // The tutorial's wave is not one: the tutorial keeps its own save points.
+    Keep(WavesManager::Instance()->OnWaveStart.Subscribe([this] {
+        if (!m_isTutorial) {
+            AutomaticSave();
+        }
+    }));
     // A claim of the offline income is saved at once, so a crash cannot offer that time again.
     if (OfflineManager* offline = OfflineManager::Instance()) {
         Keep(offline->OnIdleIncomeTaken.Subscribe([this] { SaveIfNoWaveRunning(); }));
@@ -95,13 +102,57 @@ void GameplayManager::LoadOnGameStart() {
     if (loaded) {
         save.LoadData(true);
     }
-    OnGameLoaded.Invoke();
+    if (!loaded || (SaveLeavesTutorial() && PlayTutorial)) {
+        StartTutorial();
+    } else {
+        OnGameLoaded.Invoke();
+        if (TutorialManager* tutorial = TutorialManager::Instance()) {
+            tutorial->DeleteTutorialSteps();
+        }
+    }
     m_gameLoaded = true;
-    if (OfflineManager* offline = OfflineManager::Instance(); offline != nullptr && loaded) {
+    if (OfflineManager* offline = OfflineManager::Instance(); offline != nullptr && loaded && !m_isTutorial) {
         // The game saved when it lost focus, so the save's moment is when the player left.
         offline->SetAwaySince(save.AppCloseTime());
         StartTask(OfflineRewardCheck());
     }
+}
+
+bool GameplayManager::SaveLeavesTutorial() const {
+    const SaveUtility& save = SaveUtility::Instance();
+    TutorialManager* tutorial = TutorialManager::Instance();
+    if (tutorial == nullptr || save.isTutorialCompleted()) {
+        return false;
+    }
+    if (save.TutorialStep() >= tutorial->TutorialStepsCount()) {
+        engine::Log::Warning("GameplayManager - the save's tutorial step " + std::to_string(save.TutorialStep()) +
+                             " is past the tutorial's " + std::to_string(tutorial->TutorialStepsCount()) +
+                             " steps; the tutorial counts as finished");
+        tutorial->SetTutorialCompleted(true);
+        return false;
+    }
+    return true;
+}
+
+void GameplayManager::StartTutorial() {
+    TutorialManager* tutorial = TutorialManager::Instance();
+    if (tutorial != nullptr && PlayTutorial) {
+        m_isTutorial = true;
+        m_tutorialEnd = tutorial->OnTutorialEnd.Subscribe([this] { TutorialEnded(); });
+        tutorial->SetEnabled(true);
+    } else if (tutorial != nullptr) {
+        // Played without it, the game is past the tutorial, so its saves are kept as a finished one's.
+        tutorial->SetTutorialCompleted(true);
+        tutorial->DeleteTutorialSteps();
+    }
+    OnGameLoaded.Invoke();
+}
+
+// The end of the tutorial is a save point of its own: a finished tutorial is never played again.
+void GameplayManager::TutorialEnded() {
+    m_isTutorial = false;
+    m_tutorialEnd.Cancel();
+    SaveIfNoWaveRunning();
 }
 
 engine::Task GameplayManager::OfflineRewardCheck() {
@@ -168,7 +219,9 @@ engine::Task GameplayManager::LoseAction() {
         deathQueue->EnemiesGiveGold = false;
     }
     EnemiesController::MoveEnemiesForward();
-    co_await engine::WaitForSeconds(SecondsToWaitAfterLose);
+    // The tutorial's loss is short, and its save and crates stay as the tutorial set them.
+    const bool duringTutorial = m_isTutorial;
+    co_await engine::WaitForSeconds(duringTutorial ? SecondsToWaitAfterTutorialLose : SecondsToWaitAfterLose);
 
     PlaySound(Sound::GameOver);
     if (const GlobalReferenceManager* references = GlobalReferenceManager::Instance()) {
@@ -177,11 +230,13 @@ engine::Task GameplayManager::LoseAction() {
         }
     }
     OnWaveLost.Invoke();
-    SaveUtility::Instance().LoadDataAfterLoseWave();
+    if (!duringTutorial) {
+        SaveUtility::Instance().LoadDataAfterLoseWave();
+    }
     if (WavesManager* waves = WavesManager::Instance()) {
         waves->EndWaveAndReloadLastSavePoint();
     }
-    if (CrateDropManager* crates = CrateDropManager::Instance()) {
+    if (CrateDropManager* crates = CrateDropManager::Instance(); crates != nullptr && !duringTutorial) {
         crates->ResetSpawn();
     }
     RestoreDeathEffectsIfNobodyDies();

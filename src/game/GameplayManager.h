@@ -7,6 +7,12 @@
 
 namespace bridgehold {
 
+// Whether this game's new games begin with the tutorial, kept with the engine for the scene to
+// give its gameplay manager. Off (the automation's `--tutorial off`), a new game starts past it.
+struct TutorialLaunch {
+    bool play = true;
+};
+
 // Owns the course of play: starts the game once every manager it loads is present, stops and
 // resumes combat time for pop-ups, notices when the defence is gone and puts the player back at
 // the last save point, and saves when the app goes to the background.
@@ -27,8 +33,12 @@ public:
     engine::Event<> OnGameLoaded;
     engine::Event<bool> OnTimeStop;
 
+    static constexpr float SecondsToWaitAfterTutorialLose = 0.3f;
+
     // Scene settings.
     bool LoadOnStart = true;
+    // Off, a new game starts past the tutorial, as a finished one.
+    bool PlayTutorial = true;
     bool AutoSave = true;
 
     bool IsGameLoaded() const override { return m_gameLoaded; }
@@ -38,7 +48,8 @@ public:
     bool IsTutorial() const override { return m_isTutorial; }
     // Only the rating is remembered: a player who has rated is never asked again.
     void SetIsGameRated(bool rated) override;
-    bool IsTimeStopped() const { return m_timeStopped; }
+    bool IsTimeStopped() const override { return m_timeStopped; }
+    void SetAutoSave(bool autoSave) override { AutoSave = autoSave; }
 
     // The lose screen's tap: play goes on from the restored state.
     void StartGame() { m_stop = false; }
@@ -61,6 +72,11 @@ protected:
 private:
     void ListenToTheGame();
     void LoadOnGameStart();
+    // Whether the loaded save leaves a tutorial to play; a save whose step reads past the script
+    // counts as one that finished it.
+    bool SaveLeavesTutorial() const;
+    void StartTutorial();
+    void TutorialEnded();
     // The first checks after a load may come before the income has its figures.
     engine::Task OfflineRewardCheck();
     bool OfflineRewardDue() const;
@@ -72,6 +88,7 @@ private:
     // Saving between waves only: mid-wave state would be restored as a save point.
     void SaveIfNoWaveRunning();
 
+    engine::Subscription m_tutorialEnd;
     bool m_hasSaveAccess = false;
     bool m_stop = false;
     bool m_isGameRated = false;

@@ -1,5 +1,7 @@
 #include "src/grid/GridCellTutorial.h"
 
+#include "src/foundation/flow/GameFlow.h"
+
 #include "src/towers/UpgradeValues.h"
 
 namespace bridgehold {
@@ -16,7 +18,8 @@ Gold GridCellTutorial::UnlockCost() const {
 }
 
 Gold GridCellTutorial::UpgradeCost() const {
-    if (Level() < m_mockFinishLevel) {
+    // The scripted prices hold only while the tutorial teaches with them.
+    if (GameFlow::Initialized() && GameFlow::Instance()->IsTutorial() && Level() < m_mockFinishLevel) {
         return UpgradeValues::GeometricProgression(m_mockCostBase, m_mockCostIncrease, Level() + 1);
     }
     return GridCell::UpgradeCost();

@@ -1,5 +1,7 @@
 #include "src/waves/WavesManager.h"
 
+#include "src/foundation/flow/GameFlow.h"
+
 #include "src/analytics/AnalyticsEvent.h"
 #include "src/combat/WaveTally.h"
 #include "src/economy/OnlineIncomeManager.h"
@@ -140,8 +142,11 @@ void WavesManager::RunWave(const Wave& wave) {
     m_waveIsOngoing = true;
     m_currentWaveEnemiesHealthSum = static_cast<std::int64_t>(wave.GetHpSum()) + HealthOfKilledEnemies;
     m_wavesSpawner->Run(wave);
-    for (const EnemiesGroup& group : wave.EnemiesGroups) {
-        EnemiesShuffle::Instance().Unlock(group.Id);
+    // The tutorial's enemies stay out of the trickle between waves until it ends.
+    if (!(GameFlow::Initialized() && GameFlow::Instance()->IsTutorial())) {
+        for (const EnemiesGroup& group : wave.EnemiesGroups) {
+            EnemiesShuffle::Instance().Unlock(group.Id);
+        }
     }
     OnWaveStart.Invoke();
 }

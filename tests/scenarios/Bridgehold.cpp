@@ -46,6 +46,13 @@ std::filesystem::path WrittenSave(const std::string& name, const std::vector<int
 
 } // namespace
 
+std::vector<std::string> WithTutorialChoice(std::vector<std::string> options) {
+    if (std::find(options.begin(), options.end(), "--tutorial") == options.end()) {
+        options.insert(options.end(), {"--tutorial", "off"});
+    }
+    return options;
+}
+
 std::filesystem::path FreshDataDir(const std::string& name) {
     const auto folder = testing::TestFolder() / name;
     std::filesystem::remove_all(folder);
@@ -71,7 +78,7 @@ RunResult RunBridgehold(const std::string& script, const std::vector<std::string
     std::ofstream(input) << script;
 
     std::string command = std::string("'") + BRIDGEHOLD_BINARY + "' --headless --data-dir '" + folder.string() + "'";
-    for (const auto& option : options) {
+    for (const auto& option : WithTutorialChoice(options)) {
         command += " " + option;
     }
     command += " < '" + input.string() + "' 2>/dev/null";
@@ -99,7 +106,8 @@ RunResult RunBridgehold(const std::string& script, const std::vector<std::string
 
 RunningBridgehold::RunningBridgehold(const std::vector<std::string>& options, const std::filesystem::path& dataDir) {
     std::vector<std::string> words = {BRIDGEHOLD_BINARY, "--headless", "--data-dir", dataDir.string()};
-    words.insert(words.end(), options.begin(), options.end());
+    const std::vector<std::string> chosen = WithTutorialChoice(options);
+    words.insert(words.end(), chosen.begin(), chosen.end());
     std::vector<char*> argv;
     for (std::string& word : words) {
         argv.push_back(word.data());

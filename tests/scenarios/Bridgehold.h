@@ -23,6 +23,10 @@ struct RunResult {
     nlohmann::json Reply(const std::string& command, std::size_t nth = 0) const;
 };
 
+// The options of a run: a new game starts past the tutorial (`--tutorial off`), as the scenarios
+// of everything after it expect, unless the options say `--tutorial` themselves.
+std::vector<std::string> WithTutorialChoice(std::vector<std::string> options);
+
 // Runs the real `bridgehold --headless` with the given script on standard input and a fresh data
 // folder (or the one given), and parses every line it prints. The script file and the fresh
 // folder lie in the test's own folder.
@@ -53,7 +57,8 @@ private:
 // A player at the controls of a running game (`--strict`): a command that fails fails the test.
 class Player {
 public:
-    explicit Player(const std::filesystem::path& dataDir) : m_run({"--strict"}, dataDir) {}
+    explicit Player(const std::filesystem::path& dataDir, std::vector<std::string> options = {})
+        : m_run(WithStrict(std::move(options)), dataDir) {}
 
     nlohmann::json Do(const std::string& line);
     nlohmann::json State() { return Do("state")["state"]; }
@@ -66,6 +71,11 @@ public:
     void Drag(const nlohmann::json& from, const nlohmann::json& to);
 
 private:
+    static std::vector<std::string> WithStrict(std::vector<std::string> options) {
+        options.push_back("--strict");
+        return options;
+    }
+
     RunningBridgehold m_run;
 };
 

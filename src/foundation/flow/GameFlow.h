@@ -30,6 +30,9 @@ public:
     virtual void RateGame() = 0;
     // Stops combat time for a pop-up, or lets it run again.
     virtual void StopTime(bool stopTime) = 0;
+    virtual bool IsTimeStopped() const = 0;
+    // Whether the game saves by itself (at wave starts, when the app goes away).
+    virtual void SetAutoSave(bool autoSave) = 0;
     // Saves now, wave or not (the prestige's reset is a save point of its own).
     virtual void ManualSave() = 0;
 

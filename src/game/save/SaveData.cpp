@@ -16,6 +16,7 @@
 #include "src/prestige/PrestigeManager.h"
 #include "src/shop/TowerBuyManager.h"
 #include "src/shop/UnlockableManager.h"
+#include "src/tutorial/TutorialManager.h"
 #include "src/waves/WavesManager.h"
 
 #include <algorithm>
@@ -89,9 +90,14 @@ void SaveData::GetData() {
         PrestigeLevel = prestige->PrestigeLevel();
     }
     globalUpgrades = GlobalUpgrades::Instance();
-    // The game has no tutorial yet, so every game is past it; otherwise the next start would
-    // take the save for an unfinished first game and throw it away.
-    isTutorialCompleted = true;
+    if (const TutorialManager* tutorial = TutorialManager::Instance()) {
+        TutorialStep = tutorial->TutorialStep();
+        isTutorialCompleted = tutorial->isTutorialCompleted();
+    } else {
+        // A game made without a tutorial is past it; otherwise the next start would take the save
+        // for an unfinished first game and throw it away.
+        isTutorialCompleted = true;
+    }
 }
 
 // A tower in the player's hand stands on no cell; saved as it is, a game closed now would lose
@@ -149,6 +155,9 @@ void SaveData::SetDataOnGameStart(bool withWaveManager) {
         premiumShop->SetFreeCashes(FreeCashSteps, FreeCashCountdowns());
     }
     GlobalUpgrades::Instance() = globalUpgrades;
+    if (TutorialManager* tutorial = TutorialManager::Instance()) {
+        tutorial->SetTutorialCompleted(isTutorialCompleted);
+    }
     SetDataAfterLoseWave();
 }
 
@@ -163,6 +172,9 @@ void SaveData::SetDataAfterLoseWave() {
     if (TowerBuyManager* shop = TowerBuyManager::Instance()) {
         shop->SetTowerBought(TowerBought);
         shop->SetTowerToSpawnList(TowersToSpawn);
+    }
+    if (TutorialManager* tutorial = TutorialManager::Instance()) {
+        tutorial->SetTutorialStep(TutorialStep);
     }
     EnemiesShuffle::Instance().UnlockEnemies(UnlockedEnemies);
     if (UnlockableManager* unlocks = UnlockableManager::Instance()) {

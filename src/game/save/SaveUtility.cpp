@@ -8,6 +8,7 @@
 #include "src/game/save/SaveBounds.h"
 #include "src/game/save/SaveExceptions.h"
 #include "src/game/save/SaveFile.h"
+#include "src/tutorial/TutorialManager.h"
 
 #include <exception>
 #include <string>
@@ -44,7 +45,10 @@ void SaveUtility::LoadData(bool withWaveManager) {
         Discard("Reset_save_on_start_game");
         return;
     }
-    if (m_saveData.Version != SaveData::CurrentVersion && !m_saveData.isTutorialCompleted) {
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    const int steps = tutorial != nullptr ? tutorial->TutorialStepsCount() : 0;
+    if (m_saveData.Version != SaveData::CurrentVersion &&
+        (m_saveData.TutorialStep < steps || !m_saveData.isTutorialCompleted)) {
         Discard("Game_updated_before_finish_tutorial");
         return;
     }

@@ -88,8 +88,10 @@ int WindowTest::RunBridgehold(const std::string& arguments, const std::filesyste
     const std::string errorsTo = errors.empty() ? "/dev/null" : "'" + errors.string() + "'";
     // A window run plays through the system's sound device; the suite's runs play into OpenAL's
     // null output instead, so running the tests on a machine with speakers makes no noise.
-    const std::string command =
-        "ALSOFT_DRIVERS=null " + OnDisplay() + " '" BRIDGEHOLD_BINARY "' " + arguments + " >/dev/null 2>" + errorsTo;
+    // A new game starts past the tutorial unless the test asks for it.
+    const std::string tutorial = arguments.find("--tutorial") == std::string::npos ? " --tutorial off" : "";
+    const std::string command = "ALSOFT_DRIVERS=null " + OnDisplay() + " '" BRIDGEHOLD_BINARY "' " + arguments + tutorial +
+                                " >/dev/null 2>" + errorsTo;
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -114,7 +116,7 @@ std::vector<nlohmann::json> WindowTest::RunScript(const std::string& mode, const
     const auto file = folder / (name + ".txt");
     const auto replies = folder / (name + ".replies");
     std::ofstream(file) << script;
-    const int status = std::system((OnDisplay() + " '" BRIDGEHOLD_BINARY "' " + mode + " --data-dir '" +
+    const int status = std::system((OnDisplay() + " '" BRIDGEHOLD_BINARY "' " + mode + " --tutorial off --data-dir '" +
                                     (folder / "data").string() + "' --script '" + file.string() + "' > '" +
                                     replies.string() + "' 2>/dev/null")
                                        .c_str());

@@ -2,6 +2,7 @@
 #include "src/grid/GridCell.h"
 
 #include "src/combat/CombatWorld.h"
+#include "src/foundation/flow/GameFlow.h"
 #include "src/grid/GridCellTutorial.h"
 #include "src/grid/GridExceptions.h"
 #include "src/towers/TowerImportManager.h"
@@ -174,7 +175,27 @@ TEST_F(FlatPricedGridCellTest, TheMaxSearchStopsAtTheLastThreshold) {
     EXPECT_EQ(cell.LevelsToUpgrade(), 26);
 }
 
-TEST_F(GridCellTest, TutorialCellsUseTheirScriptedPricesUntilTheirFinishLevel) {
+// The course of play as far as a cell asks: whether a tutorial runs.
+class TutorialFlow : public engine::Component, public GameFlow {
+public:
+    bool tutorial = true;
+
+    bool IsGameLoaded() const override { return true; }
+    bool IsGameLost() const override { return false; }
+    bool IsTutorial() const override { return tutorial; }
+    void SetIsGameRated(bool) override {}
+    void RateGame() override {}
+    void StopTime(bool) override {}
+    bool IsTimeStopped() const override { return false; }
+    void SetAutoSave(bool) override {}
+    void ManualSave() override {}
+
+protected:
+    void Awake() override { GameFlow::Register(*this); }
+};
+
+TEST_F(GridCellTest, TutorialCellsUseTheirScriptedPricesDuringTheTutorialUntilTheirFinishLevel) {
+    auto& flow = m_engine.CreateObject("GameFlow").AddComponent<TutorialFlow>();
     engine::SceneObject& object = m_engine.CreateObject("TutorialCell");
     auto& cell = object.AddComponent<GridCellTutorial>();
     cell.Initialize(0);
@@ -184,6 +205,10 @@ TEST_F(GridCellTest, TutorialCellsUseTheirScriptedPricesUntilTheirFinishLevel) {
     EXPECT_EQ(cell.UpgradeCost(), Gold(4));
     cell.SetLevel(1);
     EXPECT_EQ(cell.UpgradeCost(), Gold(8));
+    flow.tutorial = false;
+    // Past the tutorial the table prices hold from the first level: levels 1 and 2, 10 + 20.
+    EXPECT_EQ(cell.UpgradeCost(), Gold(30));
+    flow.tutorial = true;
     cell.SetLevel(2);
     // Levels 2 and 3 from the table: 20 + 40.
     EXPECT_EQ(cell.UpgradeCost(), Gold(60));

@@ -1,0 +1,29 @@
+#include "src/tutorial/actions/WindowActions.h"
+
+#include "engine/core/Log.h"
+#include "src/presentation/GlobalReferenceManager.h"
+#include "src/shop/ShopView.h"
+#include "src/tutorial/TutorialWindows.h"
+
+#include <stdexcept>
+
+namespace bridgehold {
+
+void OpenUiIfNotOpen::Step() {
+    TutorialWindows::Open(m_window);
+}
+
+void ChangeShopPageAction::Step() {
+    const GlobalReferenceManager* references = GlobalReferenceManager::Instance();
+    ShopView* shop = references != nullptr ? references->Shop() : nullptr;
+    if (shop == nullptr) {
+        return;
+    }
+    try {
+        shop->ShopActivator(m_page);
+    } catch (const std::invalid_argument& error) {
+        engine::Log::Error(std::string("ChangeShopPageAction - ") + error.what());
+    }
+}
+
+} // namespace bridgehold
