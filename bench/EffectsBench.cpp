@@ -12,10 +12,8 @@
 // The crowd is topped up between frames and the dead are chosen the same way in both runs, so
 // both play the same fight (the determinism test shows effects change nothing in it); only the
 // explosions, sparks and coins differ.
-#include "apps/bridgehold/HeadlessSession.h"
-#include "apps/bridgehold/WindowFrontEnd.h"
+#include "bench/WindowWave.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ecs/World.h"
@@ -29,14 +27,10 @@
 #include "tests/support/MidGameSave.h"
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <vector>
 
 namespace {
 
@@ -91,14 +85,6 @@ void Effects(benchmark::State& state) {
 
 BENCHMARK(Effects)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Wave 30 with strong towers on every cell, so the fight lasts while the benchmark runs.
-std::filesystem::path SavedGame(const std::filesystem::path& folder) {
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "data.json") << bridgehold::testing::MidGameSave().dump();
-    return folder;
-}
-
 int LivingEnemies() {
     int living = 0;
     bridgehold::CombatWorld::GetWorld().CreateQuery().All<bridgehold::EnemyEntity, bridgehold::HealthComponent>().ForEach(
@@ -127,20 +113,12 @@ void SwitchOffShotEffects(const engine::Engine& engine) {
 
 void WindowEffects(benchmark::State& state) {
     const bool on = state.range(0) != 0;
-    engine::Log::SetEcho(false);
-    engine::EngineConfig config;
-    config.dataFolder = SavedGame(std::filesystem::temp_directory_path() / "bridgehold-bench-window-effects");
-    std::unique_ptr<bridgehold::WindowFrontEnd> frontEnd;
-    try {
-        frontEnd = std::make_unique<bridgehold::WindowFrontEnd>(config, bridgehold::WindowFrontEnd::Settings{{540, 960}, false});
-    } catch (const bridgehold::WindowError& error) {
-        state.SkipWithError(error.what());
+    const std::unique_ptr<bridgehold::WindowFrontEnd> frontEnd = bridgehold::bench::StartWaveInWindow(
+        std::filesystem::temp_directory_path() / "bridgehold-bench-window-effects", bridgehold::testing::MidGameSave(), 0,
+        state);
+    if (frontEnd == nullptr) {
         return;
     }
-    frontEnd->StartGame();
-    std::istringstream start("until-loaded\nframes 5\npress NextWaveButton\nframes 5\n");
-    std::ostringstream replies;
-    frontEnd->Session().Run(start, replies, true);
     engine::Engine& engine = frontEnd->GetRuntime().Engine();
     if (!on) {
         engine.FindObject("Effects")->SetActive(false);

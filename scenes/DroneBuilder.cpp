@@ -19,6 +19,7 @@
 #include "src/drone/QuickTimeEventPremiumView.h"
 #include "src/interaction/InputManager.h"
 #include "src/presentation/GlobalReferenceManager.h"
+#include "src/presentation/UIConstants.h"
 
 namespace bridgehold::scenes {
 namespace {
@@ -29,7 +30,6 @@ constexpr glm::vec4 kHeadlineColor{1.0f, 0.72f, 0.18f, 1};
 constexpr glm::vec4 kGoldColor{1.0f, 0.84f, 0.25f, 1};
 constexpr glm::vec4 kCollectColor{0.30f, 0.72f, 0.32f, 1};
 constexpr glm::vec4 kAdColor{0.95f, 0.55f, 0.15f, 1};
-constexpr glm::vec4 kCloseColor{0.85f, 0.28f, 0.22f, 1};
 constexpr glm::vec4 kBodyColor{0.28f, 0.30f, 0.36f, 1};
 constexpr glm::vec4 kRotorColor{0.95f, 0.35f, 0.25f, 1};
 constexpr glm::vec2 kPanelSize{900, 820};
@@ -105,7 +105,7 @@ QuickTimeEventPremiumView& BuildPremiumScreen(engine::SceneObject& canvas) {
     engine::Text* adText = nullptr;
     view.m_watchAdButton = engine::RefTo(AddButton("QtePremiumAd", panel, {-200, 90}, kAdColor, "Watch Ad", &adText));
     view.m_watchAdText = engine::RefTo(*adText);
-    view.m_closeButton = engine::RefTo(AddButton("QteClose", panel, {200, 90}, kCloseColor, "NO, THANKS"));
+    view.m_closeButton = engine::RefTo(AddButton("QteClose", panel, {200, 90}, UIConstants::WindowClose, "NO, THANKS"));
     return view;
 }
 

@@ -13,6 +13,7 @@
 #include "src/presentation/BottomPanelView.h"
 #include "src/presentation/BounceNotification.h"
 #include "src/presentation/GlobalReferenceManager.h"
+#include "src/presentation/UIConstants.h"
 #include "src/interaction/RepairModeView.h"
 
 #include <string>
@@ -25,8 +26,6 @@ constexpr glm::vec4 kSelectorPanel{0.08f, 0.10f, 0.16f, 0.92f};
 constexpr glm::vec4 kToggleOff{0.30f, 0.33f, 0.42f, 1};
 constexpr glm::vec4 kToggleOn{0.95f, 0.55f, 0.15f, 1};
 constexpr glm::vec4 kHintColor{1, 1, 1, 0.9f};
-// The mode buttons are white, red while their mode is on.
-constexpr glm::vec4 kModeTextColor{0.10f, 0.12f, 0.20f, 1};
 constexpr float kButtonX = 390;
 constexpr glm::vec2 kButtonSize{220, 180};
 constexpr const char* kMultiplierNames[] = {"x1", "x10", "x100", "MAX"};
@@ -36,8 +35,8 @@ engine::RectTransform& ModeButton(ToggleModeButtonView& view, engine::SceneObjec
     engine::SceneObject& box =
         MakeBox(name, canvas, {0.5f, 0}, {0.5f, 0.5f}, {x, BottomPanelView::ButtonShownY}, kButtonSize);
     view.m_button = engine::RefTo(box.AddComponent<engine::Button>());
-    view.m_buttonImage = engine::RefTo(AddFaceOverGlow(box, sprite, kWhite));
-    view.m_buttonText = engine::RefTo(AddText(MakeFill("Label", box), text, 44, kModeTextColor));
+    view.m_buttonImage = engine::RefTo(AddFaceOverGlow(box, sprite, UIConstants::ModeOff));
+    view.m_buttonText = engine::RefTo(AddText(MakeFill("Label", box), text, 44, kWhite));
     view.m_normalSprite = sprite;
     view.m_exitSprite = sprite;
     return *box.GetComponent<engine::RectTransform>();

@@ -13,6 +13,7 @@
 #include "src/economy/PremiumShopView.h"
 #include "src/presentation/BounceNotification.h"
 #include "src/presentation/GlobalReferenceManager.h"
+#include "src/presentation/UIConstants.h"
 
 #include <array>
 #include <string>
@@ -29,7 +30,6 @@ constexpr glm::vec4 kDoneColor{0.30f, 0.85f, 0.40f, 1};
 constexpr glm::vec4 kNextColor{0.30f, 0.85f, 0.40f, 0.35f};
 constexpr glm::vec4 kHeadlineColor{1.0f, 0.72f, 0.18f, 1};
 constexpr glm::vec4 kGoldColor{1, 0.84f, 0.25f, 1};
-constexpr glm::vec4 kCloseColor{0.35f, 0.38f, 0.45f, 1};
 constexpr glm::vec4 kStripButtonColor{0.25f, 0.65f, 0.95f, 1};
 constexpr glm::vec4 kPackButtonColor{0.75f, 0.45f, 0.95f, 1};
 constexpr glm::vec4 kOpenButtonColor{0.55f, 0.30f, 0.85f, 1};
@@ -122,7 +122,7 @@ void BuildPremiumShop() {
     shop.m_panel = engine::RefTo(*window.GetComponent<engine::RectTransform>());
     AddText(MakeBox("Headline", window, {0.5f, 1}, {0.5f, 1}, {0, -20}, {700, 110}), "BONUS SHOP", 80, kHeadlineColor);
     shop.m_closeButton = engine::RefTo(
-        MakeButton("PremiumShopCloseButton", window, {1, 1}, {-75, -75}, {110, 110}, "X", 64, kCloseColor));
+        MakeButton("PremiumShopCloseButton", window, {1, 1}, {-75, -75}, {110, 110}, "X", 64, UIConstants::WindowClose));
 
     // Strips in the order of their types, as the save keeps them.
     BuildStrip(shop, window, views, FreeCashType::FreeCash, kCashSegments, -150, "FREE GOLD", assets::ArtNames::kGoldIcon);

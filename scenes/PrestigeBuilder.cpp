@@ -9,6 +9,7 @@
 #include "scenes/UiBuild.h"
 #include "src/presentation/BounceNotification.h"
 #include "src/presentation/GlobalReferenceManager.h"
+#include "src/presentation/UIConstants.h"
 #include "src/prestige/Prestige.h"
 #include "src/prestige/PrestigeContainerView.h"
 #include "src/prestige/PrestigeManager.h"
@@ -29,7 +30,6 @@ constexpr glm::vec4 kCardColor{0.18f, 0.22f, 0.34f, 1};
 constexpr glm::vec4 kHeadlineColor{0.78f, 0.62f, 1.0f, 1};
 constexpr glm::vec4 kPrestigeColor{0.16f, 0.58f, 0.62f, 1};
 constexpr glm::vec4 kBuyColor{0.30f, 0.72f, 0.32f, 1};
-constexpr glm::vec4 kCloseColor{0.85f, 0.28f, 0.22f, 1};
 constexpr glm::vec4 kTrackColor{0.20f, 0.22f, 0.30f, 1};
 constexpr glm::vec4 kFillColor{0.78f, 0.62f, 1.0f, 1};
 constexpr glm::vec4 kLineColor{0.28f, 0.30f, 0.40f, 1};
@@ -199,7 +199,7 @@ PrestigeProggresBarView& BuildProgress(engine::SceneObject& window) {
     bar.m_confirmationText =
         engine::RefTo(AddText(MakeBox("Reward", dialog, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {820, 100}), "", 72, kPremiumColor));
     bar.m_confirmButton = engine::RefTo(AddButton("PrestigeConfirm", dialog, {0, 0}, {60, 60}, {340, 130}, kBuyColor, "YES", 60));
-    bar.m_exitButton = engine::RefTo(AddButton("PrestigeCancel", dialog, {1, 0}, {-60, 60}, {340, 130}, kCloseColor, "NO", 60));
+    bar.m_exitButton = engine::RefTo(AddButton("PrestigeCancel", dialog, {1, 0}, {-60, 60}, {340, 130}, UIConstants::WindowClose, "NO", 60));
     bar.m_confirmationPanel = confirmation.GetRef();
     confirmation.SetActive(false);
     return bar;
@@ -224,7 +224,7 @@ void BuildPrestige() {
     panel.m_panel = engine::RefTo(*window.GetComponent<engine::RectTransform>());
     AddText(MakeBox("Headline", window, {0.5f, 1}, {0.5f, 1}, {0, -20}, {600, 100}), "PRESTIGE", 84, kHeadlineColor);
     panel.m_closeButton = engine::RefTo(
-        AddButton("PrestigeCloseButton", window, {1, 1}, {-20, -20}, {110, 110}, kCloseColor, "X", 64));
+        AddButton("PrestigeCloseButton", window, {1, 1}, {-20, -20}, {110, 110}, UIConstants::WindowClose, "X", 64));
     manager.m_prestigeButtons = BuildTree(window);
     manager.m_panel = engine::RefTo(panel);
     PrestigeProggresBarView& bar = BuildProgress(window);

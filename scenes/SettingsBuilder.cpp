@@ -14,6 +14,7 @@
 #include "scenes/OutreachBuilder.h"
 #include "scenes/UiBuild.h"
 #include "src/presentation/GlobalReferenceManager.h"
+#include "src/presentation/UIConstants.h"
 #include "src/settings/GameplaySettings.h"
 #include "src/settings/SettingsPanelView.h"
 #include "src/settingsscreen/SettingsView.h"
@@ -33,7 +34,6 @@ constexpr glm::vec4 kWindowColor{0.10f, 0.13f, 0.22f, 0.97f};
 constexpr glm::vec4 kRowColor{0.16f, 0.20f, 0.31f, 1};
 constexpr glm::vec4 kTrackColor{0.28f, 0.31f, 0.40f, 1};
 constexpr glm::vec4 kFillColor{1.0f, 0.72f, 0.18f, 1};
-constexpr glm::vec4 kCloseColor{0.85f, 0.28f, 0.22f, 1};
 constexpr glm::vec4 kHeadlineColor{1.0f, 0.72f, 0.18f, 1};
 constexpr glm::vec4 kButtonColor{0.30f, 0.38f, 0.58f, 1};
 constexpr glm::vec2 kWindowSize{1000, 1560};
@@ -117,7 +117,7 @@ void BuildSettings() {
     view.m_settingsRect = engine::RefTo(*window.GetComponent<engine::RectTransform>());
     AddText(MakeBox("Headline", window, {0.5f, 1}, {0.5f, 1}, {0, -20}, {600, 110}), "SETTINGS", 88, kHeadlineColor);
     engine::SceneObject& close = MakeBox("SettingsCloseButton", window, {1, 1}, {1, 1}, {-20, -20}, {110, 110});
-    AddImage(close, assets::ArtNames::kButton, kCloseColor);
+    AddImage(close, assets::ArtNames::kButton, UIConstants::WindowClose);
     AddText(MakeFill("Label", close), "X", 64, kWhite);
     view.m_closeButton = engine::RefTo(close.AddComponent<engine::Button>());
     close.AddComponent<SoundPlayer>().SoundType = Sound::UIWindowClose;

@@ -12,6 +12,7 @@
 #include "src/foundation/content/ContentSettings.h"
 #include "src/presentation/BounceNotification.h"
 #include "src/presentation/GlobalReferenceManager.h"
+#include "src/presentation/UIConstants.h"
 #include "src/shop/LockItemState.h"
 #include "src/shop/ShopItemPanelView.h"
 #include "src/shop/ShopView.h"
@@ -32,7 +33,6 @@ constexpr glm::vec4 kItemColor{0.18f, 0.22f, 0.34f, 1};
 constexpr glm::vec4 kTabColor{0.28f, 0.34f, 0.50f, 1};
 constexpr glm::vec4 kTabOnColor{0.36f, 0.52f, 0.86f, 1};
 constexpr glm::vec4 kBuyColor{0.30f, 0.72f, 0.32f, 1};
-constexpr glm::vec4 kCloseColor{0.85f, 0.28f, 0.22f, 1};
 constexpr glm::vec4 kShopButtonColor{0.95f, 0.55f, 0.15f, 1};
 constexpr glm::vec4 kBlockColor{0.04f, 0.05f, 0.09f, 1};
 constexpr glm::vec4 kHeadlineColor{1.0f, 0.72f, 0.18f, 1};
@@ -190,7 +190,7 @@ void BuildShop() {
     shop.m_shopGeneralPanel = engine::RefTo(*window.GetComponent<engine::RectTransform>());
     AddText(MakeBox("Headline", window, {0.5f, 1}, {0.5f, 1}, {0, -20}, {600, 110}), "SHOP", 88, kHeadlineColor);
     engine::SceneObject& close = MakeBox("ShopCloseButton", window, {1, 1}, {1, 1}, {-20, -20}, {110, 110});
-    AddImage(close, assets::ArtNames::kButton, kCloseColor);
+    AddImage(close, assets::ArtNames::kButton, UIConstants::WindowClose);
     AddText(MakeFill("Label", close), "X", 64, kWhite);
     shop.m_closeButton = engine::RefTo(close.AddComponent<engine::Button>());
     BuildPages(shop, window);

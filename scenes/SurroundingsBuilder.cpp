@@ -48,7 +48,7 @@ constexpr float SwaySecondsPerUnitOfHeight = 0.6f;
 constexpr glm::vec4 CloudShadowColor{0.02f, 0.04f, 0.10f, 0.3f};
 constexpr float CloudShadowY = 0.0f;
 // The wind blows across the bridge.
-constexpr glm::vec3 CloudVelocity{1.2f, 0, 0};
+constexpr glm::vec3 CloudVelocity{1.6f, 0, 0};
 // A run from well left of the widest view to well right of it.
 constexpr float CloudRunStartX = -60;
 constexpr float CloudRun = 120;
@@ -57,7 +57,9 @@ struct Cloud {
     float width;
     float startShare;
 };
-constexpr Cloud Clouds[] = {{6, 30, 0.45f}, {-14, 26, 0.2f}, {-34, 34, 0.6f}, {-58, 30, 0.85f}};
+// Over the middle and far end of the bridge only: a shadow near the camera would cover half the
+// screen, and blending that much costs a software renderer more than the rest of the scenery.
+constexpr Cloud Clouds[] = {{-16, 22, 0.45f}, {-34, 26, 0.7f}, {-56, 30, 0.3f}};
 
 // A wood on the far bank that the enemies come out of, clear of the bridge's end.
 struct Tree {

@@ -116,7 +116,7 @@ void ToggleModeButtonView::Flip(bool on) {
                          return;
                      }
                      if (engine::Image* image = m_buttonImage.Get()) {
-                         image->SetColor(on ? UIConstants::Red : UIConstants::White);
+                         image->SetColor(on ? UIConstants::ModeOn : UIConstants::ModeOff);
                      }
                      m_flip = engine::TweenScale(*flipped, {1, 1, 1}, FlipSeconds);
                  });
