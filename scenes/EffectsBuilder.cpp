@@ -60,10 +60,10 @@ const Settings kTowerBurst{.duration = 1.0f, .emissionRate = 0, .burstCount = 24
                            .startSize = 0.6f, .endSize = 0.2f, .startColor = {1.0f, 0.7f, 0.3f, 1},
                            .endColor = {0.3f, 0.26f, 0.22f, 0}};
 // The bolt of each jump of the chain, drawn by the trail as it runs along it, a jump a frame:
-// beads of white-blue light that flicker out within a few frames.
-const Settings kTeslaTrail{.duration = 0.2f, .emissionRate = 0, .startLifetime = 0.15f, .startVelocity = {0, 0.4f, 0},
-                           .spreadAngle = 180, .startSize = 0.6f, .endSize = 0.2f, .startColor = {0.9f, 0.95f, 1.0f, 1},
-                           .endColor = {0.35f, 0.55f, 1.0f, 0}};
+// beads of pale blue light, bright against the deck's wood, that flicker out within a few frames.
+const Settings kTeslaTrail{.duration = 0.25f, .emissionRate = 0, .startLifetime = 0.2f, .startVelocity = {0, 0.4f, 0},
+                           .spreadAngle = 180, .startSize = 0.85f, .endSize = 0.3f, .startColor = {0.65f, 0.88f, 1.0f, 1},
+                           .endColor = {0.3f, 0.45f, 1.0f, 0}};
 
 // A flash of sparks every way, fading out in their colour.
 Settings Sparks(glm::vec4 color, int count) {
@@ -143,7 +143,7 @@ EnemyDeadExplosion& BuildEffects(engine::SceneObject* moneyPanel) {
 
     auto& lightning = engine::CreateObject("TeslaAttack", &effects).AddComponent<TeslaAttack>();
     lightning.SetPools(
-        engine::RefTo(ParticlePool(lightning.Object(), "TeslaSparks", Sparks({0.7f, 0.85f, 1, 1}, 6), spark, kTeslaSparks)),
+        engine::RefTo(ParticlePool(lightning.Object(), "TeslaSparks", Sparks({0.6f, 0.85f, 1, 1}, 8), spark, kTeslaSparks)),
         engine::RefTo(ParticlePool(lightning.Object(), "TeslaTrail", kTeslaTrail, spark, kTeslaTrails)));
 
     BuildMoney(effects, moneyPanel);

@@ -23,8 +23,8 @@ namespace {
 
 // World units between the beads of light of a bolt, how far each strays from the straight line,
 // and the most beads one jump draws.
-constexpr float kBoltSpacing = 0.25f;
-constexpr float kBoltJitter = 0.12f;
+constexpr float kBoltSpacing = 0.2f;
+constexpr float kBoltJitter = 0.15f;
 constexpr int kMostBeads = 40;
 
 } // namespace
@@ -100,7 +100,7 @@ void TeslaAttack::Step(Trail& trail) {
     if (engine::ParticleEffect* effect = trail.effect.Get()) {
         engine::Transform& transform = effect->GetTransform();
         const glm::vec3 from = transform.Position();
-        // A bead of light every quarter unit reads as one bolt at the camera's distance.
+        // A bead of light every fifth of a unit reads as one bolt at the camera's distance.
         const int beads = std::clamp(static_cast<int>(glm::distance(from, to) / kBoltSpacing), 2, kMostBeads);
         effect->EmitAlong(from, to, beads, kBoltJitter);
         transform.SetPosition(to);

@@ -17,9 +17,9 @@ using testing::Picture;
 // Rows of the 540 x 960 picture between the top bar and the bottom bar.
 constexpr int kBattlefieldTop = 150;
 constexpr int kBattlefieldBottom = 850;
-// The crowd reaches the mortars' range some 20 seconds into the wave and the front row's a few
-// seconds later.
-constexpr double kIntoTheFight = 27;
+// The crowd comes within the mortars' reach some 20 seconds into the wave and within the front
+// row's teslas' some 12 seconds later.
+constexpr double kIntoTheFight = 33;
 
 // The pale yellow-white of fire and flashes: brighter than the deck, the towers or the coins'
 // deeper gold.

@@ -47,11 +47,11 @@ TEST_F(TeslaAttackTest, TrailRunsFromTheBarrelAlongTheChainOneEnemyPerFrame) {
     engine::SceneObject& trail = m_trails->LastSubObject().Object();
     EXPECT_EQ(trail.GetTransform().Position(), glm::vec3(0, 2, 0));
     // Started as from a discharge of the frame just ended: the next frame reaches the target,
-    // drawing the bolt from the barrel to it in beads a quarter unit apart.
+    // drawing the bolt from the barrel to it in beads a fifth of a unit apart.
     Frames(1);
     EXPECT_EQ(trail.GetTransform().Position(), glm::vec3(1, 0, 0));
     const auto& beads = m_trails->LastSubObject().Particles();
-    ASSERT_EQ(beads.size(), 8u);
+    ASSERT_EQ(beads.size(), 11u);
     EXPECT_LT(beads.front().position.y, 2.0f);
     EXPECT_GT(beads.back().position.y, 0.0f);
     EXPECT_EQ(m_sparks->LastSubObject().Object().GetTransform().Position(), glm::vec3(1, 0, 0));
