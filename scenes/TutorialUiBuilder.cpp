@@ -53,12 +53,16 @@ BlendController& BuildMask(engine::SceneObject& root) {
     return blend;
 }
 
-TutorialPopup& BuildPopup(engine::SceneObject& root) {
+// Above the bridge under the top bar, or over the grid's front rows when the highlight is up there.
+constexpr glm::vec2 kPopupUpperPlace{0, 430};
+constexpr glm::vec2 kPopupLowerPlace{0, -500};
+
+TutorialPopup& BuildPopup(engine::SceneObject& root, BlendController& blend) {
     auto& popup = root.AddComponent<TutorialPopup>();
     engine::SceneObject& canvas = MakeCanvas("TutorialPopupCanvas", kPopupSortingOrder);
     canvas.GetTransform().SetParent(&root);
-    // In the upper half, clear of the shop and the grid below that the tutorial points at.
-    engine::SceneObject& panel = MakeBox("TutorialPopup", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 430}, {920, 460});
+    engine::SceneObject& panel =
+        MakeBox("TutorialPopup", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, kPopupUpperPlace, {920, 460});
     AddImage(panel, "", kPanelColor);
     AddImage(MakeBox("Accent", panel, {0.5f, 1}, {0.5f, 1}, {0, 0}, {920, 12}), "", kAccentColor).SetRaycastTarget(false);
     engine::Text& text = AddText(MakeBox("Text", panel, {0.5f, 1}, {0.5f, 1}, {0, -40}, {840, 250}), "", 56, kWhite);
@@ -67,6 +71,9 @@ TutorialPopup& BuildPopup(engine::SceneObject& root) {
     popup.m_panel = engine::RefTo(panel);
     popup.m_text = engine::RefTo(text);
     popup.m_confirmButton = engine::RefTo(confirm);
+    popup.m_blend = engine::RefTo(blend);
+    popup.m_upperPlace = kPopupUpperPlace;
+    popup.m_lowerPlace = kPopupLowerPlace;
     panel.SetActive(false);
     return popup;
 }
@@ -98,7 +105,7 @@ TutorialUi BuildTutorialUi(GlobalReferenceManager& references) {
     engine::SceneObject& root = engine::CreateObject("TutorialUi");
     auto [tooltip, highlight] = BuildAimingHint(root);
     BlendController& blend = BuildMask(root);
-    TutorialPopup& popup = BuildPopup(root);
+    TutorialPopup& popup = BuildPopup(root, blend);
     references.m_blendController = engine::RefTo(blend);
     return {blend, popup, tooltip, highlight};
 }

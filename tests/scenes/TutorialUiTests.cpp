@@ -229,6 +229,29 @@ TEST_F(TutorialUiTest, ThePopupShowsItsTextUntilItsConfirmButtonIsPressed) {
     EXPECT_EQ(popup.ShownText(), "");
 }
 
+TEST_F(TutorialUiTest, ThePopupStandsClearOfWhatTheMaskFrames) {
+    TutorialPopup& popup = m_ui->popup;
+    const auto panel = [&] { return *popup.m_panel->GetComponent<engine::RectTransform>()->ScreenRect(); };
+    popup.ActivatePopup("Open the SHOP!");
+    const UiRect upper = panel();
+
+    // A control behind the upper place sends the popup down, at once and as the control moves.
+    auto& control = *m_button->Object().GetComponent<engine::RectTransform>();
+    control.SetAnchoredPosition(glm::vec2(0, upper.Center().y));
+    Blend().EnableBlendMask(control);
+    Frames(1);
+    EXPECT_LT(panel().max.y, Hole().min.y) << "below the cut-out";
+    popup.ActivatePopup("Buy a turret.");
+    EXPECT_LT(panel().max.y, Hole().min.y) << "a new message comes where the old one was moved";
+
+    control.SetAnchoredPosition({0, 100});
+    Frames(1);
+    ExpectSameRect(panel(), upper, "back up once the control is clear of it");
+    Blend().DisableBlendMask();
+    Frames(1);
+    ExpectSameRect(panel(), upper, "and without a mask");
+}
+
 TEST_F(TutorialUiTest, TheAimingHighlightPulsesOnRealTimeAndLetsTheFingerThrough) {
     AimingHighlight& highlight = m_ui->aimingHighlight;
     EXPECT_FALSE(highlight.Object().ActiveInHierarchy());
