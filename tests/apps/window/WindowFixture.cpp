@@ -116,7 +116,8 @@ std::vector<nlohmann::json> WindowTest::RunScript(const std::string& mode, const
     const auto file = folder / (name + ".txt");
     const auto replies = folder / (name + ".replies");
     std::ofstream(file) << script;
-    const int status = std::system((OnDisplay() + " '" BRIDGEHOLD_BINARY "' " + mode + " --tutorial off --data-dir '" +
+    const std::string tutorial = mode.find("--tutorial") == std::string::npos ? " --tutorial off" : "";
+    const int status = std::system((OnDisplay() + " '" BRIDGEHOLD_BINARY "' " + mode + tutorial + " --data-dir '" +
                                     (folder / "data").string() + "' --script '" + file.string() + "' > '" +
                                     replies.string() + "' 2>/dev/null")
                                        .c_str());

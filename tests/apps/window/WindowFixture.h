@@ -75,7 +75,7 @@ protected:
     // written to `errors` when one is given; answers its exit status.
     static int RunBridgehold(const std::string& arguments, const std::filesystem::path& errors = {});
     // The replies of a run of `script` (saved as NAME.txt in the test's folder) on the data folder
-    // "data" there, in `mode` ("" for the window, "--draw-command-ends" for a window that draws only the end of each command, "--headless"); a failed run fails the test.
+    // "data" there, in `mode` ("" for the window, "--draw-command-ends" for a window that draws only the end of each command, "--headless"); a new game starts past the tutorial unless `mode` says `--tutorial on`; a failed run fails the test.
     static std::vector<nlohmann::json> RunScript(const std::string& mode, const std::string& name,
                                                  const std::string& script);
     // Plays `script` in the window, drawing only the end of each command, with seed 3 and
