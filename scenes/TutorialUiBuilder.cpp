@@ -54,7 +54,7 @@ BlendController& BuildMask(engine::SceneObject& root) {
 }
 
 // Above the bridge under the top bar, or over the grid's front rows when the highlight is up there.
-constexpr glm::vec2 kPopupUpperPlace{0, 430};
+constexpr glm::vec2 kPopupUpperPlace{0, 450};
 constexpr glm::vec2 kPopupLowerPlace{0, -500};
 
 TutorialPopup& BuildPopup(engine::SceneObject& root, BlendController& blend) {
@@ -62,12 +62,12 @@ TutorialPopup& BuildPopup(engine::SceneObject& root, BlendController& blend) {
     engine::SceneObject& canvas = MakeCanvas("TutorialPopupCanvas", kPopupSortingOrder);
     canvas.GetTransform().SetParent(&root);
     engine::SceneObject& panel =
-        MakeBox("TutorialPopup", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, kPopupUpperPlace, {920, 460});
+        MakeBox("TutorialPopup", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, kPopupUpperPlace, {920, 400});
     AddImage(panel, "", kPanelColor);
     AddImage(MakeBox("Accent", panel, {0.5f, 1}, {0.5f, 1}, {0, 0}, {920, 12}), "", kAccentColor).SetRaycastTarget(false);
-    engine::Text& text = AddText(MakeBox("Text", panel, {0.5f, 1}, {0.5f, 1}, {0, -40}, {840, 250}), "", 56, kWhite);
+    engine::Text& text = AddText(MakeBox("Text", panel, {0.5f, 1}, {0.5f, 1}, {0, -25}, {840, 225}), "", 54, kWhite);
     engine::Button& confirm =
-        MakeButton("TutorialPopupConfirm", panel, {0.5f, 0}, {0, 95}, {340, 130}, "OK!", 60, kButtonColor);
+        MakeButton("TutorialPopupConfirm", panel, {0.5f, 0}, {0, 78}, {320, 116}, "OK!", 56, kButtonColor);
     popup.m_panel = engine::RefTo(panel);
     popup.m_text = engine::RefTo(text);
     popup.m_confirmButton = engine::RefTo(confirm);
@@ -82,7 +82,8 @@ TutorialPopup& BuildPopup(engine::SceneObject& root, BlendController& blend) {
 std::pair<engine::SceneObject&, AimingHighlight&> BuildAimingHint(engine::SceneObject& root) {
     engine::SceneObject& canvas = MakeCanvas("TutorialHintCanvas", kHintSortingOrder);
     canvas.GetTransform().SetParent(&root);
-    engine::SceneObject& pulse = MakeBox("AimingHighlight", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 170}, {240, 240});
+    // On the middle of the bridge, where the tutorial asks for the finger.
+    engine::SceneObject& pulse = MakeBox("AimingHighlight", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 16}, {240, 240});
     AddImage(pulse, assets::ArtNames::kRangeRing, kPulseColor).SetRaycastTarget(false);
     AddImage(MakeBox("Centre", pulse, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {60, 60}), assets::ArtNames::kRangeRing,
              kPulseColor)
@@ -90,8 +91,8 @@ std::pair<engine::SceneObject&, AimingHighlight&> BuildAimingHint(engine::SceneO
     auto& highlight = pulse.AddComponent<AimingHighlight>();
     pulse.SetActive(false);
 
-    // Between the pulse and the grid's front row, clear of the popup in the upper half.
-    engine::SceneObject& tooltip = MakeBox("AimingTooltip", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -45}, {900, 140});
+    // Below the pulse, clear of the popup in the upper half and of the grid's front rows.
+    engine::SceneObject& tooltip = MakeBox("AimingTooltip", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -190}, {900, 140});
     AddImage(tooltip, assets::ArtNames::kToastPanel, kWhite).SetRaycastTarget(false);
     AddText(MakeBox("Text", tooltip, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {840, 130}),
             "HOLD YOUR FINGER ON THE BRIDGE\nTO AIM", 46, kWhite);
