@@ -16,17 +16,19 @@ struct Viewpoint {
     glm::vec3 looksAt;
 };
 
-// Main: a narrow field from well back keeps the far end of the bridge large enough to read the
-// enemies at the spawn line, while the grid below is still seen steeply enough that its cells
-// stay apart as touch targets. Repair: nearer and lower behind the grid, so every tower and the
-// wrench over it are large. Grid upgrade: from high above the grid, so that each cell and its
-// label stand apart, the grid above the mode's panel at the bottom of the screen.
+// Main: from high over the back of the grid, so that the whole width the enemies can walk stays
+// on screen wherever they walk: a boss at either edge of the walkable width, in front of the grid
+// or beside it, is inside the picture above the bottom bar, and the spawn line lies just below the
+// top bar. The steep look down on the grid keeps each row's towers clear of the wrenches of the
+// row behind, and the won wave's COLLECT button lies over the front row. Repair: nearer and lower behind the grid, so every tower and the wrench over
+// it are large. Grid upgrade: from high above the grid, so that each cell and its label stand
+// apart, the grid above the mode's panel at the bottom of the screen.
 constexpr Viewpoint Viewpoints[] = {
-    {"MainViewpoint", CameraMode::Main, {0, 13.5f, 29}, {0, 0, -9}},
+    {"MainViewpoint", CameraMode::Main, {0, 48, 40}, {0, 0, -12}},
     {"RepairViewpoint", CameraMode::RepairMode, {0, 15, 26}, {0, 0, 1}},
     {"GridViewpoint", CameraMode::GridMode, {0, 27, 14.5f}, {0, 0, 2.5f}},
 };
-constexpr float FieldOfView = 38;
+constexpr float FieldOfView = 50;
 // The far shore behind the spawn line fills the top of the picture; this is only seen past it.
 constexpr glm::vec4 SkyColor{0.45f, 0.62f, 0.78f, 1};
 // The towers' wrenches lie on the overlay layer: with the post-processing look on, the

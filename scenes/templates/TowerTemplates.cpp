@@ -47,7 +47,7 @@ constexpr int kCylinderSegments = 16;
 struct Look {
     glm::vec4 color; // the kind's body
     glm::vec4 trim;  // the rank's metal
-    float size;      // 0.85 at the first level, up by 0.05 per level
+    float size;      // 0.95 at the first level, up by 0.05 per level
     int studs;       // the level within its rank, 1 to 3
     bool crowned;    // the last level
 };
@@ -60,7 +60,8 @@ constexpr glm::vec4 kRankColors[] = {
 };
 constexpr glm::vec4 kPlinthColor{0.42f, 0.43f, 0.47f, 1};
 constexpr float kPlinthHeight = 0.16f;
-constexpr float kPlinthSide = 1.35f;
+// At the last level the plinth nearly fills its cell's slab.
+constexpr float kPlinthSide = 1.25f;
 
 glm::vec4 KindColor(TowerType type) {
     switch (type) {
@@ -80,7 +81,7 @@ Look LookOf(TowerType type, int level) {
     const float shade = 0.7f + 0.035f * static_cast<float>(level);
     const glm::vec4 kind = KindColor(type);
     return {glm::vec4(glm::vec3(kind) * shade, 1), kRankColors[std::min(level / 3, 3)],
-            0.85f + 0.05f * static_cast<float>(level), level % 3 + 1, level == kLevels - 1};
+            0.95f + 0.05f * static_cast<float>(level), level % 3 + 1, level == kLevels - 1};
 }
 
 std::shared_ptr<engine::Material> LitMaterial(glm::vec4 color) {
@@ -202,7 +203,7 @@ Body BuildWall(engine::SceneObject& root, const Look& look, engine::MeshRenderer
     const glm::vec3 size{1.25f * look.size, 0.5f * look.size, 0.45f * look.size};
     renderer.SetMesh(engine::MakeBox(size));
     renderer.GetTransform().SetLocalPosition({0, base + size.y / 2, 0});
-    AddPart(root, "Band", engine::MakeBox({size.x * 1.04f, 0.07f * look.size, size.z * 1.08f}), LitMaterial(look.trim),
+    AddPart(root, "Band", engine::MakeBox({size.x * 1.04f, 0.12f * look.size, size.z * 1.08f}), LitMaterial(look.trim),
             {0, base + size.y * 0.7f, 0});
     engine::SceneObject& laser = AddPart(root, "LaserWall", engine::MakeBox({size.x * 1.1f, 0.08f, 0.08f}),
                                          UnlitMaterial({0.3f, 0.9f, 1.0f, 0.6f}), {0, base + size.y + 0.12f, 0});

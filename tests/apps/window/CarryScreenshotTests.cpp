@@ -61,7 +61,7 @@ TEST_F(CarryScreenshotTest, TheCarriedTowerIsUnderTheFingerAndTheMergeableCellGl
         const glm::ivec3 d = glm::abs(carrying.At(x, y) - before.At(x, y));
         return d.r + d.g + d.b > 90;
     };
-    EXPECT_GT(testing::CountAround(carrying, carried["screen"], 25, changed), 400) << "the tower is drawn under the finger";
+    EXPECT_GT(testing::CountAround(carrying, carried["screen"], 20, changed), 120) << "the tower is drawn under the finger";
     // The warm glow of a cell's highlight, a colour the planks and slabs never have.
     const auto glowIn = [](const Picture& picture) {
         return [&picture](int x, int y) {
@@ -69,10 +69,11 @@ TEST_F(CarryScreenshotTest, TheCarriedTowerIsUnderTheFingerAndTheMergeableCellGl
             return p.r > 200 && p.g > 160 && p.b < 130;
         };
     };
-    EXPECT_GT(testing::CountAround(carrying, cells[1]["screen"], 60, glowIn(carrying)),
-              5 * testing::CountAround(before, cells[1]["screen"], 60, glowIn(before)) + 50)
+    // Cells are some 34 pixels apart in the picture.
+    EXPECT_GT(testing::CountAround(carrying, cells[1]["screen"], 20, glowIn(carrying)),
+              5 * testing::CountAround(before, cells[1]["screen"], 20, glowIn(before)) + 50)
         << "the cell of the equal turret glows";
-    EXPECT_LT(testing::CountAround(carrying, cells[2]["screen"], 30, glowIn(carrying)), 50) << "the mortar's cell does not";
+    EXPECT_LT(testing::CountAround(carrying, cells[2]["screen"], 12, glowIn(carrying)), 20) << "the mortar's cell does not";
 }
 
 } // namespace

@@ -48,7 +48,8 @@ TEST_F(CoinScreenshotTest, AKillSendsGoldCoinsFlyingOverTheBattlefield) {
         ASSERT_EQ(kill.height, 960);
         most = std::max(most, kill.Count(kBattlefieldTop, kBattlefieldBottom, CoinGold));
     }
-    EXPECT_GT(most, 600) << "coins and the blasts they rise from";
+    // Seen from the main viewpoint high over the grid, a heap of coins is some hundreds of pixels.
+    EXPECT_GT(most, 400) << "coins and the blasts they rise from";
 }
 
 } // namespace

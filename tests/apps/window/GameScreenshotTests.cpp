@@ -85,7 +85,7 @@ TEST_F(GameScreenshotTest, ShowsTheSavedTowersOnTheGridAndEnemiesWalkingTheBridg
     EXPECT_GT(green, 2000) << "the saved mortars stand on the grid";
 
     // The enemies are the difference between the two pictures where they walk, and they are big
-    // enough to be seen: a few thousand pixels, not specks.
+    // enough to be seen even at the far end: many hundreds of pixels, not specks.
     int changed = 0;
     for (int y = kEnemyAreaTop; y < kEnemyAreaBottom; ++y) {
         for (int x = 0; x < shot.width; ++x) {
@@ -93,7 +93,7 @@ TEST_F(GameScreenshotTest, ShowsTheSavedTowersOnTheGridAndEnemiesWalkingTheBridg
             changed += d.r + d.g + d.b > 90 ? 1 : 0;
         }
     }
-    EXPECT_GT(changed, 1500) << "enemies walk the far end of the bridge";
+    EXPECT_GT(changed, 600) << "enemies walk the far end of the bridge";
 }
 
 } // namespace

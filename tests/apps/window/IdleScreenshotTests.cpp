@@ -57,7 +57,7 @@ TEST_F(IdleScreenshotTest, TheIdleBattlefieldMovesWithinASecond) {
     }
     ASSERT_GT(water, 2000) << "the river is in view";
     EXPECT_GT(flowing, water / 4) << "the river flows";
-    EXPECT_GT(moved, 3 * water / 4) << "more than the river moves: the clouds' shadows sail over the bridge";
+    EXPECT_GT(moved - flowing, 5000) << "more than the river moves: the clouds' shadows sail over the bridge";
 }
 
 } // namespace

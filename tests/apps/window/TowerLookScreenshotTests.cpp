@@ -62,10 +62,11 @@ TEST_F(TowerLookScreenshotTest, EveryKindShowsItsRankAndTheLastLevelItsCrown) {
             const Json& cell = cells[row * 4 + column];
             ASSERT_EQ(cell["tower"]["id"], row * 10 + level);
             SCOPED_TRACE("kind " + std::to_string(row) + " level " + std::to_string(level));
-            const Json top{cell["screen"][0], cell["screen"][1].get<float>() + 30};
-            const int golden = testing::CountAround(picture, cell["screen"], 22, gold);
-            const int crowned = testing::CountAround(picture, top, 22, crystal);
-            EXPECT_EQ(golden > 4, level == 6) << golden << " gold pixels";
+            // A cell is some 34 pixels across in the picture; the crown floats over the tower.
+            const Json top{cell["screen"][0], cell["screen"][1].get<float>() + 16};
+            const int golden = testing::CountAround(picture, cell["screen"], 12, gold);
+            const int crowned = testing::CountAround(picture, top, 12, crystal);
+            EXPECT_EQ(golden > 3, level == 6) << golden << " gold pixels";
             EXPECT_EQ(crowned > 4, level == 9) << crowned << " crown pixels";
         }
     }
