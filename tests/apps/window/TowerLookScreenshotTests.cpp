@@ -1,5 +1,6 @@
-// Every kind of tower at the levels a player meets, side by side on the grid: the picture a
-// player compares them by is kept in the build's screenshots folder. The checks look for the
+// Every kind of tower at the levels a player meets, side by side on the grid: the pictures a
+// player compares them by, in the main view and in the repair view's close look, are kept in the
+// build's screenshots folder. The checks look for the
 // marks of rank, which only some levels wear.
 #include "tests/apps/window/WindowFixture.h"
 
@@ -37,14 +38,20 @@ TEST_F(TowerLookScreenshotTest, EveryKindShowsItsRankAndTheLastLevelItsCrown) {
     std::filesystem::create_directories(testing::TestFolder() / "data");
     std::ofstream(testing::TestFolder() / "data" / "data.json") << GridOfEveryKind().dump();
     std::filesystem::create_directories(BRIDGEHOLD_SCREENSHOTS);
-    const std::filesystem::path shot = std::filesystem::path(BRIDGEHOLD_SCREENSHOTS) / "towers-by-kind-and-level.png";
-    // Ten seconds of play, of which only the last frame is drawn.
-    const std::vector<Json> replies = RunScript("--draw-command-ends", "towers",
-                                                "frames 600\nstate\nscreenshot " + shot.string() + "\n");
-    ASSERT_EQ(replies.size(), 3u);
-    const Json cells = replies[1]["state"]["cells"];
+    const std::filesystem::path screenshots = BRIDGEHOLD_SCREENSHOTS;
+    const std::filesystem::path seen = screenshots / "towers-in-the-main-view.png";
+    const std::filesystem::path shot = screenshots / "towers-by-kind-and-level.png";
+    // Ten seconds of play in the main view, then the repair view's close look at the grid; only
+    // the frames of the two pictures are drawn.
+    const std::vector<Json> replies =
+        RunScript("--draw-command-ends", "towers",
+                  "frames 600\nscreenshot " + seen.string() + "\nmode repair\nframes 30\nstate\nscreenshot " + shot.string() + "\n");
+    ASSERT_EQ(replies.size(), 6u);
+    ASSERT_EQ(replies[4]["state"]["camera"]["viewpoint"], "repair");
+    const Json cells = replies[4]["state"]["cells"];
     const testing::Picture picture = testing::ReadPng(shot);
     ASSERT_EQ(picture.width, 540);
+    ASSERT_EQ(testing::ReadPng(seen).width, 540);
 
     // Gold is the third rank's metal, the glowing cyan the last level's crown; the cells, planks
     // and kinds' colours are neither.
@@ -62,12 +69,12 @@ TEST_F(TowerLookScreenshotTest, EveryKindShowsItsRankAndTheLastLevelItsCrown) {
             const Json& cell = cells[row * 4 + column];
             ASSERT_EQ(cell["tower"]["id"], row * 10 + level);
             SCOPED_TRACE("kind " + std::to_string(row) + " level " + std::to_string(level));
-            // A cell is some 34 pixels across in the picture; the crown floats over the tower.
-            const Json top{cell["screen"][0], cell["screen"][1].get<float>() + 16};
-            const int golden = testing::CountAround(picture, cell["screen"], 12, gold);
-            const int crowned = testing::CountAround(picture, top, 12, crystal);
-            EXPECT_EQ(golden > 3, level == 6) << golden << " gold pixels";
-            EXPECT_EQ(crowned > 4, level == 9) << crowned << " crown pixels";
+            // A cell is some 70 pixels across in the close look; the crown floats over the tower.
+            const Json top{cell["screen"][0], cell["screen"][1].get<float>() + 40};
+            const int golden = testing::CountAround(picture, cell["screen"], 20, gold);
+            const int crowned = testing::CountAround(picture, top, 20, crystal);
+            EXPECT_EQ(golden > 8, level == 6) << golden << " gold pixels";
+            EXPECT_EQ(crowned > 20, level == 9) << crowned << " crown pixels";
         }
     }
 }
