@@ -60,7 +60,13 @@ TEST_F(MortarBulletTemplatesTest, CratersFadeFromTheDeckAndGoAtOnceWhenCleared) 
     EXPECT_FLOAT_EQ(crater.Opacity(), 1.0f);
     Frames(60 * 5, 1.0f / 60.0f);
     EXPECT_NEAR(crater.Opacity(), 0.5f, 0.02f) << "half faded a second into its fading";
-    Frames(61, 1.0f / 60.0f);
+    // Every other crater of the pool in turn, then this one again while it still shows.
+    for (int other = 1; other < 12; ++other) {
+        holes->SpawnBulletHole({0, 0, 0}, 2);
+    }
+    holes->SpawnBulletHole({2, 0, 2}, 2);
+    EXPECT_FLOAT_EQ(crater.Opacity(), 1.0f) << "handed out again, it starts anew";
+    Frames(60 * 6 + 1, 1.0f / 60.0f);
     EXPECT_TRUE(craters().empty()) << "given back to its pool once faded";
 
     holes->SpawnBulletHole({1, 0, 1}, 2);

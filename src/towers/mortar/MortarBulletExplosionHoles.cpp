@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "src/foundation/flow/GameFlow.h"
 #include "src/towers/mortar/MortarBulletManager.h"
+#include "src/towers/mortar/MortarCrater.h"
 
 namespace bridgehold {
 namespace {
@@ -14,8 +15,11 @@ constexpr float kCraterHeight = 0.25f;
 } // namespace
 
 void MortarBulletExplosionHoles::SpawnBulletHole(const glm::vec3& position, float bulletRadius) {
-    Spawn({position.x, kCraterHeight, position.z}, engine::EulerDegrees(m_bulletHoleRotation),
-          glm::vec3(m_bulletHoleRadiusToScale * bulletRadius));
+    engine::SceneObject& crater = Spawn({position.x, kCraterHeight, position.z}, engine::EulerDegrees(m_bulletHoleRotation),
+                                        glm::vec3(m_bulletHoleRadiusToScale * bulletRadius));
+    if (MortarCrater* mark = crater.GetComponent<MortarCrater>()) {
+        mark->Restart();
+    }
 }
 
 void MortarBulletExplosionHoles::ClearBulletHoles() {

@@ -22,9 +22,11 @@ public:
 
     // 1 while it shows at its darkest, falling to 0 as it fades.
     float Opacity() const;
+    // Shows it at its darkest again: a crater its pool hands out while it still shows starts anew.
+    void Restart() { m_age = 0; }
 
 protected:
-    void OnEnable() override { m_age = 0; }
+    void OnEnable() override { Restart(); }
     void Update() override;
 
 private:
