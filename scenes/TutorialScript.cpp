@@ -28,7 +28,7 @@ std::vector<TutorialScriptStep> TutorialScript() {
         {"Tutorial_shop_buy",
          0.5f,
          {Allow({}), UnlockCell(13), OpenWindow(Shop), ShopPage(1), OnlyClickable("ShopItem/10"),
-          Popup("Buy a turret."), HighlightControl("ShopItem/10")},
+          Popup("Buy a turret: tap its price."), HighlightControl("ShopItem/10")},
          {BoughtInShop(1)}},
         // 2. Close the shop: what was bought takes its place.
         {"Tutorial_shop_close",

@@ -1,6 +1,7 @@
 #include "src/tutorial/actions/WindowActions.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/Toggle.h"
 #include "src/presentation/GlobalReferenceManager.h"
 #include "src/shop/ShopView.h"
 #include "src/tutorial/TutorialWindows.h"
@@ -23,6 +24,13 @@ void ChangeShopPageAction::Step() {
         shop->ShopActivator(m_page);
     } catch (const std::invalid_argument& error) {
         engine::Log::Error(std::string("ChangeShopPageAction - ") + error.what());
+        return;
+    }
+    // The page's tab shows it chosen, as the tab's own touch would.
+    if (static_cast<std::size_t>(m_page) < shop->m_pages.size()) {
+        if (engine::Toggle* tab = shop->m_pages[static_cast<std::size_t>(m_page)].ActivateButton.Get()) {
+            tab->SetIsOn(true);
+        }
     }
 }
 
