@@ -141,6 +141,9 @@ TEST(CommandLineTest, OptionsAndTheirErrors) {
     EXPECT_EQ(options.ads, engine::VideoEnding::Rewarded);
     EXPECT_EQ(ParseCommandLine({"--ads", "skipped"}).ads, engine::VideoEnding::Skipped);
     EXPECT_THROW(ParseCommandLine({"--ads", "watched"}), CommandLineError);
+    EXPECT_TRUE(options.tutorial) << "a new game begins with the tutorial";
+    EXPECT_FALSE(ParseCommandLine({"--tutorial", "off"}).tutorial);
+    EXPECT_THROW(ParseCommandLine({"--tutorial", "skip"}), CommandLineError);
     EXPECT_THROW(ParseCommandLine({"--seed"}), CommandLineError);
     EXPECT_THROW(ParseCommandLine({"--seed", "-4"}), CommandLineError);
     EXPECT_THROW(ParseCommandLine({"--fly"}), CommandLineError);
