@@ -7,9 +7,9 @@ class SceneObject;
 namespace bridgehold::scenes {
 
 // The camera rig with its three cameras, placed at its main viewpoint: high behind the grid,
-// looking up the bridge, so the back row of cells spans most of the screen's width just above
-// the wave controls and the bridge climbs the screen to the spawn line near the top. Beside it,
-// the three viewpoints the camera manager glides it between. The rig's camera is the main camera.
+// looking down the bridge, so the whole walkable width is in the picture from the spawn line
+// near the top down to the grid above the wave controls. Beside it, the three viewpoints the
+// camera manager glides it between. The rig's camera is the main camera.
 void BuildCameraRig(engine::SceneObject& parent);
 
 } // namespace bridgehold::scenes

@@ -1,8 +1,12 @@
 #include "scenes/templates/TowerTemplates.h"
 
+#include "scenes/CameraRigBuilder.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/ecs/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -108,6 +112,29 @@ TEST_F(TowerTemplatesTest, TheWrenchShowsOnlyOnADamagedTower) {
     tower.SetCurrentHealth(0);
     Frames(1);
     EXPECT_FALSE(icon.ActiveSelf());
+}
+
+// Rows of cells lie two units apart; from the main viewpoint the wrench over the lowest tower
+// must show above the tallest tower in the row in front of it, whatever the kinds and levels.
+TEST_F(TowerTemplatesTest, FromTheMainViewNoTowerHidesTheWrenchOfTheTowerBehind) {
+    BuildCameraRig(m_engine.CreateObject("Scene"));
+    Frames(1);
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    float tallest = 0;
+    float lowestWrench = 1e9f;
+    for (int id = 0; id < 40; ++id) {
+        const Tower& tower = m_towerManager->InstantiateTower(id, true);
+        tallest = std::max(tallest, tower.Object().GetComponent<engine::BoxCollider>()->Size().y);
+        const engine::SceneObject& wrench = *tower.Object().FindChild("WrenchIcon");
+        // The icon is a square 0.6 across: its lower edge.
+        lowestWrench = std::min(lowestWrench, wrench.GetTransform().LocalPosition().y - 0.3f);
+    }
+    for (float behind = 0; behind < 8; behind += 2) {
+        const float wrench = camera->WorldToScreenPoint({0, lowestWrench, behind}).y;
+        const float front = camera->WorldToScreenPoint({0, tallest, behind + 2}).y;
+        EXPECT_GT(wrench, front) << "row at z = " << behind;
+    }
 }
 
 } // namespace
