@@ -83,7 +83,7 @@ std::pair<engine::SceneObject&, AimingHighlight&> BuildAimingHint(engine::SceneO
     engine::SceneObject& canvas = MakeCanvas("TutorialHintCanvas", kHintSortingOrder);
     canvas.GetTransform().SetParent(&root);
     // On the middle of the bridge, where the tutorial asks for the finger.
-    engine::SceneObject& pulse = MakeBox("AimingHighlight", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 16}, {240, 240});
+    engine::SceneObject& pulse = MakeBox("AimingHighlight", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {240, 240});
     AddImage(pulse, assets::ArtNames::kRangeRing, kPulseColor).SetRaycastTarget(false);
     AddImage(MakeBox("Centre", pulse, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {60, 60}), assets::ArtNames::kRangeRing,
              kPulseColor)
@@ -92,7 +92,7 @@ std::pair<engine::SceneObject&, AimingHighlight&> BuildAimingHint(engine::SceneO
     pulse.SetActive(false);
 
     // Below the pulse, clear of the popup in the upper half and of the grid's front rows.
-    engine::SceneObject& tooltip = MakeBox("AimingTooltip", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -190}, {900, 140});
+    engine::SceneObject& tooltip = MakeBox("AimingTooltip", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -260}, {900, 140});
     AddImage(tooltip, assets::ArtNames::kToastPanel, kWhite).SetRaycastTarget(false);
     AddText(MakeBox("Text", tooltip, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {840, 130}),
             "HOLD YOUR FINGER ON THE BRIDGE\nTO AIM", 46, kWhite);
