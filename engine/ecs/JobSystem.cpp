@@ -162,6 +162,25 @@ void JobSystem::Drain(const LoopBody& task, std::size_t count, std::uint64_t gen
     detail::t_inParallelLoop = wasInLoop;
 }
 
+void JobSystem::RunHere(std::size_t count, const LoopBody& task) {
+    const bool wasInLoop = detail::t_inParallelLoop;
+    detail::t_inParallelLoop = true;
+    std::exception_ptr error;
+    for (std::size_t i = 0; i < count; ++i) {
+        try {
+            task(i);
+        } catch (...) {
+            if (!error) {
+                error = std::current_exception();
+            }
+        }
+    }
+    detail::t_inParallelLoop = wasInLoop;
+    if (error) {
+        std::rethrow_exception(error);
+    }
+}
+
 void JobSystem::Run(std::size_t count, LoopBody task, std::size_t maxHelpers) {
     if (m_running.exchange(true)) {
         throw WorldError("parallel loops cannot be nested");
@@ -175,34 +194,36 @@ void JobSystem::Run(std::size_t count, LoopBody task, std::size_t maxHelpers) {
                          std::to_string(count));
     }
 
-    m_error = nullptr;
-    m_completed.store(0, std::memory_order_relaxed);
     // The caller takes a share too, so count - 1 helpers at most.
     const std::size_t helpers = count <= 1 ? 0 : std::min({count - 1, m_workers.size(), maxHelpers});
+    if (helpers == 0) {
+        RunHere(count, task);
+        return;
+    }
+    m_error = nullptr;
+    m_completed.store(0, std::memory_order_relaxed);
     std::uint64_t generation;
     {
         const std::lock_guard lock(m_mutex);
         generation = ++m_generation & kGenerationMask;
         m_claim.store(generation << kIndexBits, std::memory_order_release);
-        if (helpers > 0) {
-            m_task = &task;
-            m_count = count;
-            for (std::size_t i = 0; i < helpers; ++i) {
-                m_workers[i]->assigned.store(m_generation, std::memory_order_release);
-            }
+        m_task = &task;
+        m_count = count;
+        for (std::size_t i = 0; i < helpers; ++i) {
+            m_workers[i]->assigned.store(m_generation, std::memory_order_release);
         }
     }
     for (std::size_t i = 0; i < helpers; ++i) {
         m_workers[i]->wake.notify_one();
     }
     Drain(task, count, generation);
-    if (helpers > 0) {
-        // Only tasks that a helper has claimed are waited for: a helper still asleep is not.
-        const auto done = [&] { return m_completed.load(std::memory_order_acquire) == count; };
-        if (!Watch(done)) {
-            std::unique_lock lock(m_mutex);
-            m_done.wait(lock, done);
-        }
+    // Only tasks that a helper has claimed are waited for: a helper still asleep is not.
+    const auto done = [&] { return m_completed.load(std::memory_order_acquire) == count; };
+    if (!Watch(done)) {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, done);
+    }
+    {
         const std::lock_guard lock(m_mutex);
         m_task = nullptr;
     }

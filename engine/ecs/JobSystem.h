@@ -70,6 +70,9 @@ private:
     // Takes the next task of the loop of that generation, if that loop still has one.
     bool Claim(std::uint64_t generation, std::size_t count, std::size_t& index);
     void Drain(const LoopBody& task, std::size_t count, std::uint64_t generation);
+    // A loop that no worker helps with, run in task order on the calling thread: nothing to
+    // publish, no one to wake or wait for, as most of a frame's loops are.
+    void RunHere(std::size_t count, const LoopBody& task);
 
     struct Worker {
         std::thread thread;
