@@ -24,7 +24,7 @@ struct Viewpoint {
 // it are large. Grid upgrade: from high above the grid, so that each cell and its label stand
 // apart, the grid above the mode's panel at the bottom of the screen.
 constexpr Viewpoint Viewpoints[] = {
-    {"MainViewpoint", CameraMode::Main, {0, 48, 40}, {0, 0, -12}},
+    {"MainViewpoint", CameraMode::Main, {0, 29, 34}, {0, 0, -12}},
     {"RepairViewpoint", CameraMode::RepairMode, {0, 15, 26}, {0, 0, 1}},
     {"GridViewpoint", CameraMode::GridMode, {0, 27, 14.5f}, {0, 0, 2.5f}},
 };

@@ -39,13 +39,8 @@ void RegisterGameCommands(HeadlessSession& session) {
                                    std::to_string(static_cast<int>(kMostSecondsPerCommand)) +
                                    ", got '" + secondsText + "'");
             }
-            const long long mostFrames = FramesFor(*seconds);
-            for (long long frame = 0; !GameplayManager::HasLoadedGame(); ++frame) {
-                if (frame == mostFrames) {
-                    throw CommandError("until-loaded: the game was not loaded within " + secondsText +
-                                       " seconds");
-                }
-                session.RunFrames(1);
+            if (!session.RunFramesUntil([] { return GameplayManager::HasLoadedGame(); }, FramesFor(*seconds))) {
+                throw CommandError("until-loaded: the game was not loaded within " + secondsText + " seconds");
             }
             reply["frame"] = engine::Time::FrameCount();
         });

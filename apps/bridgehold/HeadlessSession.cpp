@@ -37,6 +37,17 @@ void HeadlessSession::RunFrames(long long count) {
     m_framesLeft = 0;
 }
 
+bool HeadlessSession::RunFramesUntil(const std::function<bool()>& done, long long mostFrames) {
+    bool held = done();
+    for (long long frame = 0; !held && frame < mostFrames && !m_endedOutside(); ++frame) {
+        m_framesLeft = 1;
+        m_runFrame(kFrameSeconds);
+        held = done();
+    }
+    m_framesLeft = 0;
+    return held;
+}
+
 void HeadlessSession::RegisterBuiltIns() {
     RegisterTimeCommands(*this, [this](long long frames) { RunFrames(frames); });
     Register("state", 0, [](const Arguments&, nlohmann::ordered_json& reply) { reply["state"] = BuildStateReport(); });

@@ -29,6 +29,9 @@ public:
     int RunScript(const std::optional<std::filesystem::path>& script, bool strict);
 
     void RunFrames(long long count);
+    // Runs frames until `done` holds, at most `mostFrames`; false when it never held. The wait's
+    // last frame is not known while it runs, so every frame counts as having more to come.
+    bool RunFramesUntil(const std::function<bool()>& done, long long mostFrames);
     // While a command runs its frames: how many come after the one running now.
     long long FramesLeftInCommand() const { return m_framesLeft; }
 
