@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Toggle.h"
 
+#include <chrono>
 #include <iostream>
 
 namespace bridgehold::sim {
@@ -27,6 +28,12 @@ engine::Selectable* Clickable(engine::SceneObject& object) {
 }
 
 } // namespace
+
+void PlayerHands::Game(const std::function<void()>& call) {
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    m_gameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 void PlayerHands::FindButtons() {
     m_buttons.clear();
@@ -50,7 +57,7 @@ bool PlayerHands::Press(const std::string& name) {
             if (m_trace) {
                 std::cerr << engine::Time::FrameCount() << " press " << name << '\n';
             }
-            button->Click();
+            Game([button] { button->Click(); });
             m_runFrame();
             return true;
         }
@@ -64,8 +71,10 @@ void PlayerHands::Tap(glm::vec2 point) {
         std::cerr << engine::Time::FrameCount() << " tap " << point.x << ' ' << point.y << '\n';
     }
     engine::Input& input = engine::Input::Current();
-    input.Down(point, 0);
-    input.Up(point, 0);
+    Game([&input, point] {
+        input.Down(point, 0);
+        input.Up(point, 0);
+    });
     m_runFrame();
 }
 
@@ -75,11 +84,11 @@ void PlayerHands::Drag(glm::vec2 from, glm::vec2 to) {
         std::cerr << engine::Time::FrameCount() << " drag " << from.x << ' ' << from.y << " to " << to.x << ' ' << to.y << '\n';
     }
     engine::Input& input = engine::Input::Current();
-    input.Down(from, 0);
+    Game([&input, from] { input.Down(from, 0); });
     Wait(kFramesPerTouchStep);
-    input.Move(to, 0);
+    Game([&input, to] { input.Move(to, 0); });
     Wait(kFramesPerTouchStep);
-    input.Up(to, 0);
+    Game([&input, to] { input.Up(to, 0); });
     Wait(kFramesPerTouchStep);
 }
 

@@ -29,16 +29,21 @@ public:
     void Drag(glm::vec2 from, glm::vec2 to);
     void Wait(long long frames);
     long long Actions() const { return m_actions; }
+    // Wall time the game spent answering the presses and touches (their frames not included).
+    double GameSeconds() const { return m_gameSeconds; }
     // Every action on standard error as it is made, to follow what a policy does.
     void Trace(bool on) { m_trace = on; }
 
 private:
     void FindButtons();
+    // Runs one touch or click of the game's, timing it as the game's work.
+    void Game(const std::function<void()>& call);
 
     FrameRunner m_runFrame;
     std::multimap<std::string, engine::Ref<engine::Selectable>> m_buttons;
     long long m_lastLook = -1;
     long long m_actions = 0;
+    double m_gameSeconds = 0;
     bool m_trace = false;
 };
 

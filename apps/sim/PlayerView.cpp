@@ -13,6 +13,7 @@
 #include "src/economy/OnlineIncomeManager.h"
 #include "src/foundation/currency/ResourceManager.h"
 #include "src/grid/GridCell.h"
+#include "src/interaction/InputManager.h"
 #include "src/prestige/Prestige.h"
 #include "src/prestige/PrestigeButtonData.h"
 #include "src/prestige/PrestigeLevel.h"
@@ -142,6 +143,11 @@ void SeePrestige(PlayerView& view) {
 } // namespace
 
 const char* ShopTabName(int tabIndex) { return kTabNames[static_cast<std::size_t>(tabIndex)]; }
+
+std::pair<bool, bool> RepairAndGridModes() {
+    const InputManager* input = InputManager::Instance();
+    return input != nullptr ? std::pair{input->IsInRepairMode(), input->IsInUpgradeMode()} : std::pair{false, false};
+}
 
 PlayerView LookAtScreen() {
     PlayerView view;

@@ -2,6 +2,7 @@
 #include <glm/vec2.hpp>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace bridgehold::sim {
@@ -64,6 +65,8 @@ struct PlayerView {
 };
 
 PlayerView LookAtScreen();
+// Only whether the repair or the grid-upgrade mode is on: a glance at the mode buttons.
+std::pair<bool, bool> RepairAndGridModes();
 
 // The tower kinds' tabs in the shop, by tab index.
 const char* ShopTabName(int tabIndex);

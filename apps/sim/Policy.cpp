@@ -71,6 +71,10 @@ void Policy::Act() {
     if (CloseWhatOpened()) {
         return;
     }
+    // A mode left on (its button was busy while the camera glided) is left first.
+    if (!SwitchMode("GridUpgradeModeButton", false) || !SwitchMode("RepairModeButton", false)) {
+        return;
+    }
     const PlayerView view = LookAtScreen();
     if (m_kind == PolicyKind::Idle) {
         // The one shopping: the starting gold spent, at least one gun among what it bought.
@@ -162,9 +166,17 @@ bool Policy::MergePair(const PlayerView& view) {
     return false;
 }
 
-void Policy::EnterMode(const char* button) {
+bool Policy::SwitchMode(const char* button, bool on) {
+    const auto isOn = [button] {
+        const auto [repair, grid] = RepairAndGridModes();
+        return std::string_view(button) == "RepairModeButton" ? repair : grid;
+    };
+    if (isOn() == on) {
+        return true;
+    }
     m_hands.Press(button);
     m_hands.Wait(kSettleFrames);
+    return isOn() == on;
 }
 
 bool Policy::Repair(const PlayerView& view) {
@@ -174,14 +186,15 @@ bool Policy::Repair(const PlayerView& view) {
     if (!damaged || view.gold < 1) {
         return false;
     }
-    EnterMode("RepairModeButton");
-    // The camera has moved: the towers are where the repair viewpoint shows them.
-    for (const SeenCell& cell : LookAtScreen().cells) {
-        if (cell.tower && cell.tower->healthShare < 1 && cell.tower->screen) {
-            m_hands.Tap(*cell.tower->screen);
+    if (SwitchMode("RepairModeButton", true)) {
+        // The camera has moved: the towers are where the repair viewpoint shows them.
+        for (const SeenCell& cell : LookAtScreen().cells) {
+            if (cell.tower && cell.tower->healthShare < 1 && cell.tower->screen) {
+                m_hands.Tap(*cell.tower->screen);
+            }
         }
     }
-    EnterMode("RepairModeButton");
+    SwitchMode("RepairModeButton", false);
     return true;
 }
 
@@ -299,9 +312,8 @@ bool Policy::ImproveGrid(const PlayerView& view) {
     if (best == nullptr) {
         return false;
     }
-    EnterMode("GridUpgradeModeButton");
-    const bool bought = m_hands.Press("GridLabel/" + std::to_string(best->index));
-    EnterMode("GridUpgradeModeButton");
+    const bool bought = SwitchMode("GridUpgradeModeButton", true) && m_hands.Press("GridLabel/" + std::to_string(best->index));
+    SwitchMode("GridUpgradeModeButton", false);
     return bought;
 }
 

@@ -34,7 +34,8 @@ private:
     bool BuyPrestigeNodes(const PlayerView& view);
     bool BuyTowers(const PlayerView& view);
     bool ImproveGrid(const PlayerView& view);
-    void EnterMode(const char* button);
+    // Presses a mode's button and waits for the camera; true when the mode is now `on`.
+    bool SwitchMode(const char* button, bool on);
 
     PolicyKind m_kind;
     PlayerHands& m_hands;

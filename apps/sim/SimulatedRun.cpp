@@ -79,7 +79,7 @@ public:
             PlayFor(end);
         }
         m_summary.wallSeconds = Seconds(Clock::now() - start);
-        m_summary.policySeconds = m_summary.wallSeconds - m_frameSeconds;
+        m_summary.policySeconds = m_summary.wallSeconds - m_frameSeconds - m_hands.GameSeconds();
         m_summary.playerActions = m_hands.Actions();
         return m_summary;
     }

@@ -37,7 +37,8 @@ struct RunSummary {
     int prestiges = 0;
     double gameSeconds = 0;
     double wallSeconds = 0;
-    // Wall time spent outside the game's frames: the policy's looking and deciding.
+    // Wall time of the policy's own looking and deciding: outside the game's frames and its
+    // answers to the presses and touches.
     double policySeconds = 0;
     long long playerActions = 0;
     // What the crates handed out, in towers of the first level (a level-n tower is 2^n of them).
