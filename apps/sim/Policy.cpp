@@ -1,5 +1,7 @@
 #include "apps/sim/Policy.h"
 
+#include "engine/core/Time.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -16,6 +18,10 @@ constexpr long long kQueueFrames = 90;
 constexpr float kRepairBelow = 0.7f;
 // Waves lost in a row after which a prestige pays more than trying again.
 constexpr int kLossesBeforePrestige = 2;
+// After a lost wave the defence must deal this much more before the next try, or the player tries
+// again after a while anyway.
+constexpr double kStrongerAfterLoss = 1.25;
+constexpr long long kMostFramesBeforeRetry = 10 * 60 * 60;
 // One wall for this many fighting towers, at least one: walls hold the enemies off the guns.
 constexpr int kTowersPerWall = 4;
 
@@ -42,6 +48,16 @@ const SeenCell* EqualTowerCell(const PlayerView& view, const SeenTower& tower, c
     }
     return nullptr;
 }
+
+double DefenceDamage(const PlayerView& view) {
+    double damage = 0;
+    for (const SeenCell& cell : view.cells) {
+        damage += cell.tower ? cell.tower->damagePerSecond : 0.0;
+    }
+    return damage;
+}
+
+long long Frame() { return static_cast<long long>(engine::Time::FrameCount()); }
 
 } // namespace
 
@@ -97,13 +113,25 @@ void Policy::Act() {
         return;
     }
     BuyTowers(now) || ImproveGrid(now);
-    // The next wave as soon as the last one is over: an active player never waits for it.
-    m_hands.Press("NextWaveButton");
+    // The next wave as soon as the last one is over, unless the defence just lost it.
+    if (ReadyForNextWave(now) && m_hands.Press("NextWaveButton")) {
+        m_damageAtStart = DefenceDamage(now);
+    }
+}
+
+bool Policy::ReadyForNextWave(const PlayerView& view) const {
+    if (view.wave != m_lastLostWave) {
+        return true;
+    }
+    return DefenceDamage(view) >= kStrongerAfterLoss * m_damageAtLoss || Frame() - m_lossFrame >= kMostFramesBeforeRetry;
 }
 
 bool Policy::CloseWhatOpened() {
     if (m_hands.Press("LoseScreen")) {
-        if (const PlayerView view = LookAtScreen(); view.wave == m_lastLostWave) {
+        const PlayerView view = LookAtScreen();
+        m_damageAtLoss = m_damageAtStart;
+        m_lossFrame = Frame();
+        if (view.wave == m_lastLostWave) {
             ++m_lossesOnWave;
         } else {
             m_lastLostWave = view.wave;

@@ -22,6 +22,9 @@ public:
 
     // One look at the screen and what the player does about it.
     void Act();
+    // Whether the player is ready for the next wave: after a loss, only once the defence is
+    // clearly stronger than it was, or after a few minutes of trying to make it so.
+    bool ReadyForNextWave(const PlayerView& view) const;
     PolicyKind Kind() const { return m_kind; }
 
 private:
@@ -42,6 +45,11 @@ private:
     bool m_boughtOnce = false;
     int m_lossesOnWave = 0;
     int m_lastLostWave = -1;
+    // The defence's damage per second as the last wave began and as the last lost one began, and
+    // when that loss was.
+    double m_damageAtLoss = 0;
+    double m_damageAtStart = 0;
+    long long m_lossFrame = 0;
 };
 
 } // namespace bridgehold::sim

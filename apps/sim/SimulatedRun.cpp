@@ -54,7 +54,11 @@ public:
         m_runtime.StartGame();
         for (long long frame = 0; !GameFlow::HasLoadedGame(); ++frame) {
             if (frame == kMostLoadFrames) {
-                throw std::runtime_error("the game did not load within a minute");
+                std::string errors;
+                for (const engine::LogLine& line : engine::Log::Lines()) {
+                    errors += line.level == engine::LogLevel::Error ? "\n  " + line.text : "";
+                }
+                throw std::runtime_error("the game did not load within a minute" + errors);
             }
             Frame();
         }
@@ -152,8 +156,12 @@ private:
         if (m_prestiges == 0) {
             m_summary.firstRunWaves.emplace(view.wave, m_clock);
             m_summary.firstRunBestWave = std::max(m_summary.firstRunBestWave, view.wave);
-        } else if (m_prestiges == 1 && m_summary.secondRunCatchUp < 0 && view.wave >= m_summary.firstRunBestWave) {
-            m_summary.secondRunCatchUp = m_clock - m_summary.firstPrestigeAt;
+        } else if (m_prestiges == 1 && m_summary.secondRunCatchUp < 0) {
+            // The second run begins once the reset has taken the waves back.
+            m_secondRunBegun = m_secondRunBegun || view.wave < m_summary.firstRunBestWave;
+            if (m_secondRunBegun && view.wave >= m_summary.firstRunBestWave) {
+                m_summary.secondRunCatchUp = m_clock - m_summary.firstPrestigeAt;
+            }
         }
         m_summary.bestWave = std::max(m_summary.bestWave, view.wave);
         if (view.crateTower && !m_crateSeen) {
@@ -207,6 +215,7 @@ private:
     int m_waveAtStart = 0;
     bool m_waveRunning = false;
     bool m_crateSeen = false;
+    bool m_secondRunBegun = false;
     std::map<std::pair<int, int>, int> m_tries;
 };
 
