@@ -57,7 +57,7 @@ TEST(PrestigeScenario, AResetAtTheThresholdStartsTheRunOverPaysItsRewardAndTheTr
         ASSERT_EQ(game.Command("press PrestigeConfirm")["ok"], true);
         game.Command("seconds 1");
         const Json reset = game.Command("state")["state"];
-        EXPECT_EQ(reset["gold"], 150.0) << "the starting gold";
+        EXPECT_EQ(reset["gold"], 375.0) << "the starting gold";
         EXPECT_EQ(reset["premium"], before["premium"].get<unsigned>() + reward);
         EXPECT_EQ(reset["wave"]["number"], 1);
         EXPECT_EQ(reset["prestige"]["level"], 1);

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "src/foundation/content/ContentImportManager.h"
 #include "src/towers/GlobalUpgrades.h"
 #include "tests/src/economy/IncomeFixture.h"
 
@@ -13,6 +14,14 @@ constexpr int kTesla = 30;
 
 // The shipped level-0 enemy has 30 health, worth one gold a point.
 constexpr double kLevel0Price = 30;
+
+// Gold per second per point of damage per second, as the Settings table and the online
+// multiplier make it (in the single precision the income works in).
+double GoldPerDamage(float onlineMultiplier) {
+    const ContentImportManager& content = ContentImportManager::Instance();
+    return static_cast<double>(content.GetDataFloat("Settings", "EnemyHpToGold", "Value") * onlineMultiplier *
+                               content.GetDataFloat("Settings", "GoldPerSecondMultiplier", "Value"));
+}
 
 TEST_F(IncomeTest, AKillPaysTheEnemysHealthInGoldTimesTheOnlineMultiplier) {
     EnemiesRepo::Instance()[0];
@@ -57,12 +66,12 @@ TEST_F(IncomeTest, GoldPerSecondIsTheAttackersDamagePerSecondTimesTheMultipliers
                           tesla.GetAttackSpeed() * static_cast<float>(tesla.GetAttackDamage());
     ASSERT_GT(damage, 0);
     EXPECT_DOUBLE_EQ(m_income->AllTowerDMG().Value(), damage);
-    EXPECT_DOUBLE_EQ(m_income->GoldPerSecond().Value(), damage);
+    EXPECT_DOUBLE_EQ(m_income->GoldPerSecond().Value(), damage * GoldPerDamage(1));
 
     GlobalUpgrades::Instance().OnlineIncomeMultiplier = 2;
     m_income->CalculateGoldPerSecond();
     EXPECT_DOUBLE_EQ(m_income->AllTowerDMG().Value(), damage);
-    EXPECT_DOUBLE_EQ(m_income->GoldPerSecond().Value(), 2 * damage);
+    EXPECT_DOUBLE_EQ(m_income->GoldPerSecond().Value(), damage * GoldPerDamage(2));
     EXPECT_EQ(calculations, 2);
 }
 
@@ -71,7 +80,7 @@ TEST_F(IncomeTest, ATowerTakingItsCellsStatsUpdatesGoldPerSecondByItself) {
     const Tower& turret = TowerOnCell(kTurret, 0);
     Frames(2);
     EXPECT_DOUBLE_EQ(m_income->GoldPerSecond().Value(),
-                     turret.GetAttackSpeed() * static_cast<float>(turret.GetAttackDamage()));
+                     turret.GetAttackSpeed() * static_cast<float>(turret.GetAttackDamage()) * GoldPerDamage(1));
 }
 
 TEST_F(IncomeTest, TheLabelFlashesTheWayGoldPerSecondWent) {

@@ -27,14 +27,14 @@ protected:
 TEST_F(TowerBuyTest, EachPurchaseRaisesThePriceByItsFactorAndALostWaveTakesTheQueuedOnesBack) {
     ASSERT_TRUE(m_shop->IsTowerBuyDataImported());
     const double first = m_shop->TowerCost(kTurret).Value();
-    EXPECT_DOUBLE_EQ(first, 50) << "the shipped first turret";
+    EXPECT_DOUBLE_EQ(first, 125) << "the shipped first turret";
     ASSERT_TRUE(m_shop->BuyTowerIfPossible(kTurret));
     const double second = m_shop->TowerCost(kTurret).Value();
     EXPECT_DOUBLE_EQ(second, first * static_cast<double>(1.15f));
     ASSERT_TRUE(m_shop->BuyTowerIfPossible(kTurret));
     EXPECT_DOUBLE_EQ(Balance(), 1000 - first - second);
     EXPECT_EQ(m_shop->TowerToSpawnList(), (std::vector<int>{kTurret, kTurret}));
-    EXPECT_DOUBLE_EQ(m_shop->TowerCost(kWall).Value(), 30) << "every item counts its own purchases";
+    EXPECT_DOUBLE_EQ(m_shop->TowerCost(kWall).Value(), 75) << "every item counts its own purchases";
 
     m_gameplay->OnWaveLost.Invoke();
     EXPECT_TRUE(m_shop->TowerToSpawnList().empty());
