@@ -92,6 +92,17 @@ void PlayerHands::Drag(glm::vec2 from, glm::vec2 to) {
     Wait(kFramesPerTouchStep);
 }
 
+void PlayerHands::Hold(glm::vec2 point, long long frames) {
+    ++m_actions;
+    if (m_trace) {
+        std::cerr << engine::Time::FrameCount() << " hold " << point.x << ' ' << point.y << '\n';
+    }
+    engine::Input& input = engine::Input::Current();
+    Game([&input, point] { input.Down(point, 0); });
+    Wait(frames);
+    Game([&input, point] { input.Up(point, 0); });
+}
+
 void PlayerHands::Wait(long long frames) {
     for (long long frame = 0; frame < frames; ++frame) {
         m_runFrame();

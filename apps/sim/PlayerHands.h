@@ -27,6 +27,8 @@ public:
     void Tap(glm::vec2 point);
     // Carries whatever lies under `from` to `to` and lets it go there.
     void Drag(glm::vec2 from, glm::vec2 to);
+    // Holds a finger at `point` for `frames`, as when aiming by hand.
+    void Hold(glm::vec2 point, long long frames);
     void Wait(long long frames);
     long long Actions() const { return m_actions; }
     // Wall time the game spent answering the presses and touches (their frames not included).

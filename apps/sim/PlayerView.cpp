@@ -22,6 +22,14 @@
 #include "src/shop/UnlockableManager.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerManager.h"
+#include "src/game/GameplayManager.h"
+#include "src/presentation/GlobalReferenceManager.h"
+#include "src/tutorial/TutorialManager.h"
+#include "src/tutorial/TutorialStep.h"
+#include "src/tutorial/actions/TowerActions.h"
+#include "src/tutorial/conditions/UiConditions.h"
+#include "src/tutorialui/BlendController.h"
+#include "src/tutorialui/TutorialPopup.h"
 #include "src/waves/WavesManager.h"
 
 #include <algorithm>
@@ -140,6 +148,61 @@ void SeePrestige(PlayerView& view) {
     }
 }
 
+const TutorialPopup* Popup() {
+    static engine::Ref<TutorialPopup> popup;
+    if (!popup) {
+        for (engine::SceneObject* object : engine::Engine::Current().Objects()) {
+            if (TutorialPopup* found = object->GetComponent<TutorialPopup>()) {
+                popup = engine::RefTo(*found);
+                break;
+            }
+        }
+    }
+    return popup.Get();
+}
+
+void SeeTutorial(PlayerView& view) {
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    if (tutorial == nullptr) {
+        return;
+    }
+    SeenTutorial& seen = view.tutorial;
+    seen.completed = tutorial->isTutorialCompleted();
+    const TutorialStep* step = GameplayManager::Initialized() && GameplayManager::Instance()->IsTutorial()
+                                   ? tutorial->CurrentStep()
+                                   : nullptr;
+    seen.running = step != nullptr;
+    if (step == nullptr) {
+        return;
+    }
+    const TutorialPopup* popup = Popup();
+    seen.popup = popup != nullptr && popup->IsShown();
+    const GlobalReferenceManager* references = GlobalReferenceManager::Instance();
+    const BlendController* mask = references != nullptr ? references->BlendController() : nullptr;
+    if (const std::optional<BlendTarget> target = mask != nullptr ? mask->ShownTarget() : std::nullopt) {
+        if (target->kind == BlendTarget::Kind::Button) {
+            seen.button = target->name;
+        } else {
+            seen.spot = target->screenPoint;
+        }
+    }
+    seen.aim = std::any_of(step->m_conditions.begin(), step->m_conditions.end(), [](const auto& condition) {
+        return dynamic_cast<const AimingCondition*>(condition.Get()) != nullptr;
+    });
+    if (const engine::SceneObject* dropAt = step->m_dropAt.Get()) {
+        seen.dropAt = OnScreen(dropAt->GetTransform().Position());
+    }
+    for (const engine::Ref<CustomAction>& action : step->m_customActions) {
+        if (const auto* pointer = dynamic_cast<const ArrowOnDamagedTurrets*>(action.Get())) {
+            for (const Tower* tower : pointer->PointedTowers()) {
+                if (const std::optional<glm::vec2> point = OnScreen(Body(*tower))) {
+                    seen.arrows.push_back(*point);
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 const char* ShopTabName(int tabIndex) { return kTabNames[static_cast<std::size_t>(tabIndex)]; }
@@ -165,6 +228,7 @@ PlayerView LookAtScreen() {
     SeeGrid(view);
     SeeShop(view);
     SeePrestige(view);
+    SeeTutorial(view);
     if (const QuickTimeEventManager* drones = QuickTimeEventManager::Instance()) {
         const QTEDroneController* drone = drones->Drone();
         if (drone != nullptr && !drone->IsExploded()) {

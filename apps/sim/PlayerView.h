@@ -2,6 +2,7 @@
 #include <glm/vec2.hpp>
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,19 @@ struct SeenPrestigeNode {
     double cost = 0;
 };
 
+// What the tutorial asks of the player now, as its message, highlight and hints show it.
+struct SeenTutorial {
+    bool running = false;
+    bool completed = false;
+    bool popup = false;
+    // The control the highlight frames, or the spot on the battlefield it frames.
+    std::optional<std::string> button;
+    std::optional<glm::vec2> spot;
+    bool aim = false;
+    std::optional<glm::vec2> dropAt;
+    std::vector<glm::vec2> arrows;
+};
+
 // What a player reads off the screen at one moment; the policy decides from nothing else.
 struct PlayerView {
     double gold = 0;
@@ -62,6 +76,7 @@ struct PlayerView {
     double prestigeReward = 0;
     int prestigeFinalWave = 0;
     std::vector<SeenPrestigeNode> prestigeNodes;
+    SeenTutorial tutorial;
 };
 
 PlayerView LookAtScreen();

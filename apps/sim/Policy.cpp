@@ -22,6 +22,9 @@ constexpr int kLossesBeforePrestige = 2;
 // again after a while anyway.
 constexpr double kStrongerAfterLoss = 1.25;
 constexpr long long kMostFramesBeforeRetry = 10 * 60 * 60;
+// Where a finger aims by hand, in the middle of the bridge, and how long it holds there.
+constexpr glm::vec2 kBridgePoint{540, 1300};
+constexpr long long kAimFrames = 120;
 // One wall for this many fighting towers, at least one: walls hold the enemies off the guns.
 constexpr int kTowersPerWall = 4;
 
@@ -87,11 +90,14 @@ void Policy::Act() {
     if (CloseWhatOpened()) {
         return;
     }
+    const PlayerView view = LookAtScreen();
+    if (FollowTutorial(view)) {
+        return;
+    }
     // A mode left on (its button was busy while the camera glided) is left first.
     if (!SwitchMode("GridUpgradeModeButton", false) || !SwitchMode("RepairModeButton", false)) {
         return;
     }
-    const PlayerView view = LookAtScreen();
     if (m_kind == PolicyKind::Idle) {
         // The one shopping: the starting gold spent, at least one gun among what it bought.
         if (!m_boughtOnce) {
@@ -117,6 +123,29 @@ void Policy::Act() {
     if (ReadyForNextWave(now) && m_hands.Press("NextWaveButton")) {
         m_damageAtStart = DefenceDamage(now);
     }
+}
+
+bool Policy::FollowTutorial(const PlayerView& view) {
+    const SeenTutorial& tutorial = view.tutorial;
+    if (!tutorial.running) {
+        return false;
+    }
+    if (tutorial.popup) {
+        m_hands.Press("TutorialPopupConfirm");
+    } else if (tutorial.aim) {
+        // A finger held on the bridge, where the highlight shows, while the step's enemies come.
+        m_hands.Hold(tutorial.spot.value_or(kBridgePoint), kAimFrames);
+    } else if (tutorial.button) {
+        m_hands.Press(*tutorial.button);
+    } else if (tutorial.spot && tutorial.dropAt) {
+        m_hands.Drag(*tutorial.spot, *tutorial.dropAt);
+    } else if (tutorial.spot) {
+        m_hands.Tap(*tutorial.spot);
+    }
+    for (const glm::vec2 arrow : tutorial.arrows) {
+        m_hands.Tap(arrow);
+    }
+    return true;
 }
 
 bool Policy::ReadyForNextWave(const PlayerView& view) const {

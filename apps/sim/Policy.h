@@ -29,6 +29,8 @@ public:
 
 private:
     bool CloseWhatOpened();
+    // Does what the tutorial asks; true while the tutorial runs, so nothing else is done.
+    bool FollowTutorial(const PlayerView& view);
     bool TapDrone(const PlayerView& view);
     bool PlaceCrateTower(const PlayerView& view);
     bool MergePair(const PlayerView& view);

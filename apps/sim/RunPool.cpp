@@ -32,6 +32,7 @@ void Write(const RunSummary& s, const std::filesystem::path& file) {
                     {"prestigeAvailableAt", s.prestigeAvailableAt},
                     {"firstPrestigeAt", s.firstPrestigeAt},
                     {"firstRunBestWave", s.firstRunBestWave},
+                    {"tutorialDoneAt", s.tutorialDoneAt},
                     {"secondRunCatchUp", s.secondRunCatchUp},
                     {"mostTries", s.mostTries},
                     {"prestiges", s.prestiges},
@@ -55,6 +56,7 @@ RunSummary Read(const std::filesystem::path& file) {
     s.prestigeAvailableAt = json["prestigeAvailableAt"];
     s.firstPrestigeAt = json["firstPrestigeAt"];
     s.firstRunBestWave = json["firstRunBestWave"];
+    s.tutorialDoneAt = json["tutorialDoneAt"];
     s.secondRunCatchUp = json["secondRunCatchUp"];
     s.mostTries = json["mostTries"];
     s.prestiges = json["prestiges"];

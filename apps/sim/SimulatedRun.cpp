@@ -48,9 +48,8 @@ public:
         m_summary.seed = options.seed;
         m_hands.Trace(options.trace);
         m_runtime.GetRenderer().SetDrawing(false);
-        // The simulated players play the game past the tutorial, whose lessons hand out towers and
-        // gold of their own.
-        m_runtime.SetPlayTutorial(false);
+        // A fresh game begins as a new player's does, with the tutorial, unless the run skips it.
+        m_runtime.SetPlayTutorial(options.tutorial);
         m_runtime.StartGame();
         for (long long frame = 0; !GameFlow::HasLoadedGame(); ++frame) {
             if (frame == kMostLoadFrames) {
@@ -72,6 +71,8 @@ public:
     }
 
     RunSummary Play() {
+        // The loading's frames are not the run's.
+        m_frameSeconds = 0;
         const auto start = Clock::now();
         const double end = m_options.hours * 3600;
         if (m_options.policy == PolicyKind::Casual) {
@@ -164,6 +165,9 @@ private:
             }
         }
         m_summary.bestWave = std::max(m_summary.bestWave, view.wave);
+        if (view.tutorial.completed && m_summary.tutorialDoneAt < 0) {
+            m_summary.tutorialDoneAt = m_clock;
+        }
         if (view.crateTower && !m_crateSeen) {
             m_summary.crateWorth += 1LL << view.crateTower->level;
         }

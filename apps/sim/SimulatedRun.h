@@ -18,6 +18,8 @@ struct RunOptions {
     std::filesystem::path dataFolder;
     std::filesystem::path csv;
     bool trace = false;
+    // Off, the game starts past the tutorial, whose lessons hand out towers and gold of their own.
+    bool tutorial = true;
 };
 
 // What one run showed, as the targets read it. Times are seconds on the player's clock.
@@ -30,6 +32,8 @@ struct RunSummary {
     double prestigeAvailableAt = -1;
     double firstPrestigeAt = -1;
     int firstRunBestWave = 0;
+    // When the tutorial was done; negative while it never was.
+    double tutorialDoneAt = -1;
     // How long the run after the first prestige took to reach the first run's best wave.
     double secondRunCatchUp = -1;
     // The most tries any one wave took.

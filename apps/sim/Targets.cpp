@@ -44,6 +44,15 @@ Spread Over(const std::vector<RunSummary>& runs, const std::function<double(cons
     return spread;
 }
 
+Target TutorialQuickly(const std::vector<RunSummary>& active) {
+    const Spread spread = Over(active, [](const RunSummary& run) { return run.tutorialDoneAt; }, true);
+    Target target{"tutorial done within 5 minutes of game time", "", true, false};
+    target.measured = spread.everySeed ? Format("slowest seed %.1f min, fastest %.1f min", Minutes(spread.worst), Minutes(spread.best))
+                                       : "some seed never finished the tutorial";
+    target.pass = spread.everySeed && spread.worst <= 5 * 60;
+    return target;
+}
+
 Target WaveTenQuickly(const std::vector<RunSummary>& active) {
     const Spread spread = Over(active, [](const RunSummary& run) { return ReachedAt(run, 10); }, true);
     Target target{"wave 10 within 20 minutes of active play", "", true, false};
@@ -118,7 +127,7 @@ Target CasualReachesThirty(const std::vector<RunSummary>& casual) {
 
 std::vector<Target> MeasureTargets(const std::vector<RunSummary>& active, const std::vector<RunSummary>& casual) {
     return {
-        Target{"tutorial done within 5 minutes of game time", "not measurable: the game has no tutorial yet", false, false},
+        TutorialQuickly(active),
         WaveTenQuickly(active),
         PrestigeInTime(active),
         PrestigeWorthIt(active),

@@ -14,14 +14,17 @@ namespace {
 // Tower ids run ten levels to a kind.
 constexpr int kLevelsPerKind = 10;
 
-// A few minutes of each policy from a fresh game; what it leaves in its save must be a game a
-// player could have reached with the shop, the crates and merges: the game's own reader takes it
-// unchanged, and the grid holds no more towers than were paid for or dropped.
+// A few minutes of each policy from a fresh game past the tutorial (whose lessons hand out towers
+// of their own); what it leaves in its save must be a game a player could have reached with the
+// shop, the crates and merges: the game's own reader takes it unchanged, and the grid holds no
+// more towers than were paid for or dropped.
 TEST(SimulatedRun, LeavesOnlyASaveAPlayerCouldHaveReached) {
     for (const PolicyKind policy : {PolicyKind::Active, PolicyKind::Idle}) {
         SCOPED_TRACE(NameOf(policy));
         const std::filesystem::path folder = testing::TestFolder() / NameOf(policy);
-        const RunSummary run = Simulate(RunOptions{policy, 0.05, 3, folder / "data", folder / "run.csv"});
+        RunOptions options{policy, 0.05, 3, folder / "data", folder / "run.csv"};
+        options.tutorial = false;
+        const RunSummary run = Simulate(options);
         EXPECT_GT(run.playerActions, 0);
         EXPECT_GE(run.bestWave, 1);
 
