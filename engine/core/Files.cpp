@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+std::atomic<std::uint64_t> g_writtenFiles{0};
 
 void CreateParent(const fs::path& path) {
     std::error_code ec;
@@ -66,6 +69,7 @@ void WriteThroughTemporary(const fs::path& path, Fill fill) {
         throw FileError(Describe(path, "cannot replace"));
     }
     FlushFolderOf(path);
+    g_writtenFiles.fetch_add(1, std::memory_order_relaxed);
 }
 
 } // namespace
@@ -127,6 +131,9 @@ void AppendLine(const fs::path& path, std::string_view line) {
     if (!out) {
         throw FileError(Describe(path, "cannot append to"));
     }
+    g_writtenFiles.fetch_add(1, std::memory_order_relaxed);
 }
+
+std::uint64_t WrittenFileCount() { return g_writtenFiles.load(std::memory_order_relaxed); }
 
 } // namespace engine

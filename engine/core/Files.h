@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -28,5 +29,10 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Appends one line (a newline is added), creating the file and its folder if needed.
 void AppendLine(const std::filesystem::path& path, std::string_view line);
+
+// How many files the functions above have written or appended to so far, in this process. A
+// platform whose files live in memory until it stores them (the browser) stores them when this
+// moves.
+std::uint64_t WrittenFileCount();
 
 } // namespace engine

@@ -5,15 +5,33 @@
 
 namespace engine {
 
-coro::coroutine_handle<> Task::FinalAwaiter::await_suspend(Handle self) noexcept {
+namespace {
+
+// Marks the task ended; the task that awaits it, if that one is to go on.
+coro::coroutine_handle<> End(Task::Handle self) {
     auto& promise = self.promise();
     promise.done = true;
     *promise.doneFlag = true;
     if (promise.continuation && !promise.IsStopped()) {
         return promise.continuation;
     }
-    return coro::noop_coroutine();
+    return {};
 }
+
+} // namespace
+
+#if defined(__EMSCRIPTEN__)
+void Task::FinalAwaiter::await_suspend(Handle self) noexcept {
+    if (coro::coroutine_handle<> next = End(self)) {
+        next.resume();
+    }
+}
+#else
+coro::coroutine_handle<> Task::FinalAwaiter::await_suspend(Handle self) noexcept {
+    const coro::coroutine_handle<> next = End(self);
+    return next ? next : coro::noop_coroutine();
+}
+#endif
 
 bool Task::promise_type::IsStopped() const {
     for (const promise_type* p = this; p != nullptr; p = p->awaiter) {

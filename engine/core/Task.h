@@ -29,7 +29,13 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
+#if defined(__EMSCRIPTEN__)
+        // Handing over to the awaiting task on return is a tail call, which WebAssembly has only
+        // in the newest browsers; there the awaiting task is resumed from here, a frame deeper.
+        void await_suspend(Handle self) noexcept;
+#else
         coro::coroutine_handle<> await_suspend(Handle self) noexcept;
+#endif
         void await_resume() noexcept {}
     };
 

@@ -65,7 +65,8 @@ void TaskScheduler::ResumeDue() {
         if (m_waiting[i].id == 0 || m_waiting[i].madeInPass == m_pass) {
             continue;
         }
-        const Task::Handle task = m_waiting[i].task;
+        // Not const: the web toolchain's coroutine handle resumes only through a mutable one.
+        Task::Handle task = m_waiting[i].task;
         if (task.promise().IsStopped()) {
             Release(m_waiting[i]);
             continue;

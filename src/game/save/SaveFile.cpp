@@ -13,6 +13,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <set>
 #include <type_traits>
@@ -106,9 +108,21 @@ Json ToJson(const std::string& value) { return value; }
 // back as the same float.
 Json ToJson(float value) {
     char digits[32];
+#if defined(__cpp_lib_to_chars)
     const auto written = std::to_chars(digits, digits + sizeof digits, value);
-    return ParseInvariantDouble(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)))
-        .value_or(static_cast<double>(value));
+    const auto length = static_cast<std::size_t>(written.ptr - digits);
+#else
+    // The web toolchain's standard library has no floating-point to_chars: the fewest
+    // significant digits that read back as the same float are the same shortest digits.
+    int length = 0;
+    for (int precision = 1; precision <= std::numeric_limits<float>::max_digits10; ++precision) {
+        length = std::snprintf(digits, sizeof digits, "%.*g", precision, static_cast<double>(value));
+        if (std::strtof(digits, nullptr) == value) {
+            break;
+        }
+    }
+#endif
+    return ParseInvariantDouble(std::string_view(digits, static_cast<std::size_t>(length))).value_or(static_cast<double>(value));
 }
 
 Json ToJson(const DrawData& value);
