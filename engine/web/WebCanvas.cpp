@@ -9,12 +9,9 @@
 #include <cmath>
 
 namespace engine::web {
-namespace {
 
-WebCanvas& CanvasOf(void* userData) { return *static_cast<WebCanvas*>(userData); }
-
-EM_BOOL OnTouch(int eventType, const EmscriptenTouchEvent* event, void* userData) {
-    WebCanvas& canvas = CanvasOf(userData);
+EM_BOOL WebCanvas::OnTouch(int eventType, const EmscriptenTouchEvent* event, void* userData) {
+    const WebCanvas& canvas = *static_cast<WebCanvas*>(userData);
     PagePointer::Kind kind = PagePointer::Kind::Move;
     if (eventType == EMSCRIPTEN_EVENT_TOUCHSTART) {
         kind = PagePointer::Kind::Down;
@@ -31,39 +28,40 @@ EM_BOOL OnTouch(int eventType, const EmscriptenTouchEvent* event, void* userData
     return EM_TRUE;
 }
 
-EM_BOOL OnMouse(int eventType, const EmscriptenMouseEvent* event, void* userData) {
-    WebCanvas& canvas = CanvasOf(userData);
+EM_BOOL WebCanvas::OnMouse(int eventType, const EmscriptenMouseEvent* event, void* userData) {
+    WebCanvas& canvas = *static_cast<WebCanvas*>(userData);
     const glm::vec2 position = canvas.ToBuffer(event->targetX, event->targetY);
     switch (eventType) {
     case EMSCRIPTEN_EVENT_MOUSEDOWN:
-        if (event->button != 0 || canvas.mouseDown) {
+        if (event->button != 0 || canvas.m_mouseDown) {
             return EM_FALSE;
         }
-        canvas.mouseDown = true;
+        canvas.m_mouseDown = true;
         canvas.Report(PagePointer::Kind::Down, PagePointer::kMouse, position);
         return EM_TRUE;
     case EMSCRIPTEN_EVENT_MOUSEMOVE:
-        if (canvas.mouseDown) {
+        if (canvas.m_mouseDown) {
             canvas.Report(PagePointer::Kind::Move, PagePointer::kMouse, position);
         }
         return EM_FALSE;
     default:
         // A release, or the mouse leaving the canvas with the button held: the finger lifts.
-        if (!canvas.mouseDown || (eventType == EMSCRIPTEN_EVENT_MOUSEUP && event->button != 0)) {
+        if (!canvas.m_mouseDown || (eventType == EMSCRIPTEN_EVENT_MOUSEUP && event->button != 0)) {
             return EM_FALSE;
         }
-        canvas.mouseDown = false;
+        canvas.m_mouseDown = false;
         canvas.Report(PagePointer::Kind::Up, PagePointer::kMouse, position);
         return EM_TRUE;
     }
 }
 
-EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* userData) {
-    CanvasOf(userData).ReportVisibility(!event->hidden);
+EM_BOOL WebCanvas::OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* userData) {
+    const WebCanvas& canvas = *static_cast<WebCanvas*>(userData);
+    if (canvas.m_onVisibility) {
+        canvas.m_onVisibility(!event->hidden);
+    }
     return EM_FALSE;
 }
-
-} // namespace
 
 WebCanvas::WebCanvas(std::string selector) : m_selector(std::move(selector)) {
     EmscriptenWebGLContextAttributes attributes;
@@ -125,10 +123,5 @@ void WebCanvas::Report(PagePointer::Kind kind, std::int64_t id, glm::vec2 positi
     }
 }
 
-void WebCanvas::ReportVisibility(bool visible) const {
-    if (m_onVisibility) {
-        m_onVisibility(visible);
-    }
-}
 
 } // namespace engine::web

@@ -6,6 +6,10 @@
 #include <stdexcept>
 #include <string>
 
+struct EmscriptenTouchEvent;
+struct EmscriptenMouseEvent;
+struct EmscriptenVisibilityChangeEvent;
+
 namespace engine::web {
 
 // The browser gave no WebGL 2 context: too old, or WebGL switched off.
@@ -47,14 +51,15 @@ public:
     // The page hidden (false: another tab, the phone's home screen, a closing tab) and shown.
     void SetVisibilityHandler(std::function<void(bool visible)> handler) { m_onVisibility = std::move(handler); }
 
+private:
+    static int OnTouch(int eventType, const EmscriptenTouchEvent* event, void* canvas);
+    static int OnMouse(int eventType, const EmscriptenMouseEvent* event, void* canvas);
+    static int OnVisibility(int eventType, const EmscriptenVisibilityChangeEvent* event, void* canvas);
     // The page's CSS pixels to drawing-buffer pixels.
     glm::vec2 ToBuffer(double cssX, double cssY) const;
     void Report(PagePointer::Kind kind, std::int64_t id, glm::vec2 position) const;
-    void ReportVisibility(bool visible) const;
 
-    bool mouseDown = false;
-
-private:
+    bool m_mouseDown = false;
     std::string m_selector;
     std::intptr_t m_context = 0;
     glm::ivec2 m_size{1};
