@@ -24,6 +24,13 @@ EM_JS(void, bh_page_start_failed, (const char* reason), {
     }
 });
 
+// The page's protocol function appears now that the game answers it.
+EM_JS(void, bh_page_game_started, (), {
+    if (typeof Module.onGameStarted === 'function') {
+        Module.onGameStarted();
+    }
+});
+
 constexpr const char* kDataFolder = "/bridgehold";
 
 void OnAnimationFrame() { Game()->AnimationFrame(); }
@@ -39,6 +46,7 @@ void Start() {
         bh_page_start_failed(error.what());
         return;
     }
+    bh_page_game_started();
     emscripten_set_main_loop(OnAnimationFrame, 0, false);
 }
 

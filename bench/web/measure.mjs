@@ -80,7 +80,7 @@ try {
       window.bridgehold(lines[lines.length - 1]);
       return (performance.now() - start) / frames;
     }, { script: waveScript(timedFrames), frames: timedFrames });
-    const state = (await protocol(page, 'wave')).wave;
+    const state = (await protocol(page, "state")).state.wave;
     frameTimes.push(spent);
     if (run === 0) console.log(`  (wave ${state.number}, ${state.enemiesAlive} enemies alive)`);
     await context.close();
