@@ -46,7 +46,8 @@ WebFrontEnd::WebFrontEnd(engine::EngineConfig config) {
 
 WebFrontEnd::~WebFrontEnd() = default;
 
-void WebFrontEnd::StartGame() {
+void WebFrontEnd::StartGame(bool playTutorial) {
+    m_runtime->SetPlayTutorial(playTutorial);
     m_runtime->StartGame(m_audio.IsOpen() ? GameSounds::Synthesised : GameSounds::Silent);
     m_lastFrameMs = emscripten_get_now();
 }

@@ -27,7 +27,7 @@ public:
     WebFrontEnd(const WebFrontEnd&) = delete;
     WebFrontEnd& operator=(const WebFrontEnd&) = delete;
 
-    void StartGame();
+    void StartGame(bool playTutorial);
     // One frame of the display's rate: game time from the real clock since the frame before.
     void AnimationFrame();
     // One protocol command line; its JSON reply.

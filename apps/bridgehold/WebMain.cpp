@@ -31,6 +31,12 @@ EM_JS(void, bh_page_game_started, (), {
     }
 });
 
+// The page's address may say `?tutorial=off`: a new game then starts past the tutorial, as
+// `--tutorial off` does on the desktop, for tests and tools.
+EM_JS(int, bh_page_plays_tutorial, (), {
+    return new URLSearchParams(location.search).get('tutorial') === 'off' ? 0 : 1;
+});
+
 constexpr const char* kDataFolder = "/bridgehold";
 
 void OnAnimationFrame() { Game()->AnimationFrame(); }
@@ -40,7 +46,7 @@ void Start() {
         engine::EngineConfig config;
         config.dataFolder = kDataFolder;
         Game() = std::make_unique<bridgehold::WebFrontEnd>(std::move(config));
-        Game()->StartGame();
+        Game()->StartGame(bh_page_plays_tutorial() != 0);
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("the game cannot start: ") + error.what());
         bh_page_start_failed(error.what());

@@ -67,6 +67,10 @@ try {
     const page = await context.newPage();
     await page.goto(url);
     await waitForGame(page);
+    // Written once the game is in the background: it has saved on the way there, and does not
+    // save again as the page unloads.
+    await protocol(page, 'background');
+    await protocol(page, 'frames 1');
     await page.evaluate((save) => new Promise((done) => {
       Module.FS.writeFile('/bridgehold/data.json', save);
       Module.FS.syncfs(false, done);
@@ -76,8 +80,15 @@ try {
     const spent = await page.evaluate(({ script, frames }) => {
       const lines = script.split('\n').filter(Boolean);
       for (const line of lines.slice(0, -1)) window.bridgehold(line);
+      // WebGL draws later, in the browser's GPU process: reading a pixel back after each frame
+      // waits for the frame's drawing, as the desktop window's swap does.
+      const gl = document.getElementById('canvas').getContext('webgl2');
+      const pixel = new Uint8Array(4);
       const start = performance.now();
-      window.bridgehold(lines[lines.length - 1]);
+      for (let frame = 0; frame < frames; ++frame) {
+        window.bridgehold('frames 1');
+        gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+      }
       return (performance.now() - start) / frames;
     }, { script: waveScript(timedFrames), frames: timedFrames });
     const state = (await protocol(page, "state")).state.wave;
