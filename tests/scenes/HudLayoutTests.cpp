@@ -22,13 +22,14 @@ constexpr int kSmallestFont = 36;
 
 class HudLayoutTest : public engine::testing::EngineTest {
 protected:
-    HudLayoutTest() {
+    HudLayoutTest() : m_screenBefore(engine::Screen::Size()) {
         engine::SceneObject& managers = m_engine.CreateObject("Managers");
         managers.AddComponent<GlobalReferenceManager>();
         managers.AddComponent<UIManager>();
         BuildHud();
     }
-    ~HudLayoutTest() override { engine::Screen::SetSize(engine::Screen::Size()); }
+    // The phone shapes below change the screen; the next test gets the one it had.
+    ~HudLayoutTest() override { engine::Screen::SetSize(m_screenBefore); }
 
     engine::UiRect RectOf(const std::string& name) {
         for (engine::SceneObject* object : m_engine.Objects()) {
@@ -41,6 +42,9 @@ protected:
         ADD_FAILURE() << name << " is not on screen";
         return {};
     }
+
+private:
+    glm::vec2 m_screenBefore;
 };
 
 bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
