@@ -61,6 +61,12 @@ void WaveGame(benchmark::State& state) {
         for (int frame = 0; frame < 60 * 30 && !bridgehold::GameplayManager::HasLoadedGame(); ++frame) {
             runtime->Frame(kFrameSeconds);
         }
+        // The start-up goes on for a moment past the load: the leaderboard's sign-in writes its
+        // file (flushed to disk, which on a busy machine waits longer than the whole wave plays)
+        // and the loading scene closes half a second later.
+        for (int frame = 0; frame < 60; ++frame) {
+            runtime->Frame(kFrameSeconds);
+        }
         bridgehold::WavesManager* waves = bridgehold::WavesManager::Instance();
         if (waves == nullptr || !waves->TryToStartNext()) {
             state.ResumeTiming();

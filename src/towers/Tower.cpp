@@ -12,6 +12,7 @@
 #include "src/towers/ITowerEntityManager.h"
 #include "src/towers/TowerEntityManager.h"
 #include "src/combat/components/TowerEntityComponents.h"
+#include "src/combat/damage/TowerHits.h"
 #include "src/foundation/content/ContentSettings.h"
 #include "src/sound/SoundManager.h"
 #include "src/towers/StatArithmetic.h"
@@ -55,9 +56,21 @@ void Tower::Start() {
     SetChildEntity();
     m_entityManager = CreateEntityManager();
     m_entityManager->CreateEntity(m_childEntity, *this);
+    Keep(TowerHits::OfThisGame().OnTowerHit.Subscribe([this](engine::ecs::Entity hit) {
+        if (hit == m_childEntity) {
+            ++m_healthChanges;
+        }
+    }));
 }
 
-void Tower::Update() { CheckHealthCondition(); }
+void Tower::Update() {
+    // Until the child entity is ready its health is asked every frame; from then on only hits and
+    // SetCurrentHealth change it.
+    if (!m_isInitialized || m_healthChanges != m_checkedHealthChanges) {
+        m_checkedHealthChanges = m_healthChanges;
+        CheckHealthCondition();
+    }
+}
 
 void Tower::OnDestroy() {
     // DestroyTower has usually taken the entity already; a tower destroyed any other way must
@@ -100,6 +113,7 @@ void Tower::SetCurrentHealth(int hp) {
         throw TowerConfigurationException("The health of a tower that has not started cannot be set");
     }
     m_entityManager->SetCurrentHealth(m_childEntity, hp == 0 ? GetMaxHealth() : hp);
+    ++m_healthChanges;
 }
 
 void Tower::SetCurrentHealthPercent(float percent) {

@@ -5,6 +5,7 @@
 #include "engine/tween/Ease.h"
 #include "src/foundation/content/TowerType.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -70,6 +71,10 @@ public:
     void SafeSetHealthPercent(float percent);
     // The wrench over the tower shows its health now, not only from its next frame.
     void RefreshHealthView();
+    // Counts what may have changed the health once the tower is initialised: a hit of the damage
+    // queue on its child entity, or a SetCurrentHealth. Readers compare it with the count they
+    // last read at instead of asking the entity world every frame.
+    std::uint32_t HealthChanges() const { return m_healthChanges; }
 
     // New stats for the cell's effectiveness, keeping the health percentage; waits until
     // IsInitialized.
@@ -116,6 +121,8 @@ private:
     std::unique_ptr<ITowerEntityManager> m_entityManager;
     bool m_isDead = false;
     bool m_isInitialized = false;
+    std::uint32_t m_healthChanges = 0;
+    std::uint32_t m_checkedHealthChanges = 0;
     engine::TaskHandle m_initialization;
     engine::Ref<TowerManager> m_towerManager;
 };

@@ -59,9 +59,14 @@ void TowerHealthView::Update() {
         transform.SetLocalRotation(glm::angleAxis(angle, glm::vec3(0, 1, 0)) * transform.LocalRotation());
     }
     const Tower* tower = m_tower.Get();
-    if (tower != nullptr && tower->IsInitialized()) {
+    if (tower != nullptr && tower->IsInitialized() && !ShowsHealthOf(*tower)) {
         ShowHealthOf(*tower);
     }
+}
+
+bool TowerHealthView::ShowsHealthOf(const Tower& tower) const {
+    return m_shown.tower == &tower && m_shown.changes == tower.HealthChanges() &&
+           m_shown.maxHealth == tower.GetMaxHealth();
 }
 
 void TowerHealthView::RefreshHealthView() {
@@ -70,7 +75,10 @@ void TowerHealthView::RefreshHealthView() {
     }
 }
 
-void TowerHealthView::ShowHealthOf(const Tower& tower) { Show(IconForHealth(tower.GetCurrentHealthPercent())); }
+void TowerHealthView::ShowHealthOf(const Tower& tower) {
+    Show(IconForHealth(tower.GetCurrentHealthPercent()));
+    m_shown = {&tower, tower.HealthChanges(), tower.GetMaxHealth()};
+}
 
 void TowerHealthView::DissolveIcon() {
     if (engine::SceneObject* icon = m_icon.Get()) {
@@ -81,6 +89,7 @@ void TowerHealthView::DissolveIcon() {
 void TowerHealthView::DisableWrench() { Show(IconType::None); }
 
 void TowerHealthView::Show(IconType iconType) {
+    m_shown = {};
     m_iconType = iconType;
     engine::SceneObject* icon = m_icon.Get();
     if (icon == nullptr) {

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -34,18 +35,29 @@ public:
     void DisableWrench();
 
 protected:
+    void OnEnable() override { m_shown = {}; }
     void Start() override;
     void Update() override;
 
 private:
     void ShowHealthOf(const Tower& tower);
     void Show(IconType iconType);
+    bool ShowsHealthOf(const Tower& tower) const;
+
+    // What the shown icon was chosen from: the tower's count of health changes and its maximum.
+    // Anything that shows another icon forgets it, so the next frame chooses again.
+    struct ShownHealth {
+        const Tower* tower = nullptr;
+        std::uint32_t changes = 0;
+        int maxHealth = 0;
+    };
 
     engine::Ref<engine::SceneObject> m_icon;
     engine::Ref<Tower> m_tower;
     std::array<std::string, 3> m_wrenchTextures;
     engine::Ref<engine::MeshRenderer> m_iconRenderer;
     IconType m_iconType = IconType::None;
+    ShownHealth m_shown;
 };
 
 } // namespace bridgehold

@@ -2,7 +2,9 @@
 
 #include "engine/ecs/World.h"
 #include "src/combat/components/CombatComponents.h"
+#include "src/combat/components/TowerEntityComponents.h"
 #include "src/combat/damage/DamageQueue.h"
+#include "src/combat/damage/TowerHits.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,12 +28,16 @@ void DamageQueueSystem::OnUpdate(engine::ecs::World& world) {
         return;
     }
     std::queue<DamageQueueElement>& queue = DamageQueue::Instance()->Queue();
+    TowerHits* towerHits = queue.empty() ? nullptr : &TowerHits::OfThisGame();
     while (!queue.empty()) {
         const DamageQueueElement element = queue.front();
         queue.pop();
         // A target destroyed since the hit was queued simply takes nothing.
         if (HealthComponent* health = world.TryGet<HealthComponent>(element.Target)) {
             health->Value = Subtract(health->Value, element.Damage);
+            if (world.Has<ParentComponent>(element.Target)) {
+                towerHits->OnTowerHit.Invoke(element.Target);
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "src/combat/components/TowerEntityComponents.h"
+#include "src/combat/damage/DamageQueue.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
@@ -127,6 +128,32 @@ TEST_F(TowerHealthTest, AWrenchThatAppearsLateScrollsInStepWithOneShownAllAlong)
     Frames(1, 0.05f);
     EXPECT_EQ(lateWrench->TextureName(), "wrench_red");
     EXPECT_EQ(offset(*lateWrench), offset(*earlyWrench)) << "current in the frame it appears";
+}
+
+TEST_F(TowerHealthTest, TheWrenchFollowsHitsRepairsAndANewMaximum) {
+    Tower& wall = InitializedTower(0);
+    const auto wrench = AddWrench(wall);
+    DamageQueue& damage = m_towerManager->Object().AddComponent<DamageQueue>();
+    const auto& view = *wall.Object().GetComponent<TowerHealthView>();
+    Frames(1);
+    EXPECT_EQ(view.ShownIcon(), IconType::None);
+
+    damage.Queue().push({wall.GetChildEntity(), wall.GetMaxHealth() / 2});
+    Frames(2);
+    EXPECT_EQ(view.ShownIcon(), IconType::Yellow) << "a hit of the damage queue";
+    EXPECT_EQ(wrench->TextureName(), "wrench_yellow");
+
+    wall.SetCurrentHealth(wall.GetMaxHealth() / 10);
+    Frames(1);
+    EXPECT_EQ(view.ShownIcon(), IconType::Red) << "a health set directly";
+
+    wall.Object().GetComponent<TowerHealthView>()->DisableWrench();
+    Frames(1);
+    EXPECT_EQ(view.ShownIcon(), IconType::Red) << "a hidden wrench comes back on its next frame";
+
+    wall.MaxHp = wall.GetCurrentHealth();
+    Frames(1);
+    EXPECT_EQ(view.ShownIcon(), IconType::None) << "new stats with the same health";
 }
 
 TEST(TowerHealthViewTest, TheWrenchColourFollowsTheHealthLeft) {

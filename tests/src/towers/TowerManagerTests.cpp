@@ -1,4 +1,5 @@
 #include "src/combat/components/TowerEntityComponents.h"
+#include "src/combat/damage/DamageQueue.h"
 #include "src/towers/TowerExceptions.h"
 #include "tests/src/towers/TowerFixture.h"
 
@@ -65,7 +66,9 @@ TEST_F(TowerManagerTest, ATowerWithoutHealthDestroysItselfWithAnimation) {
     const engine::Subscription announcing = m_towerManager->OnTowerDestroy.Subscribe([&](glm::vec3) { ++announced; });
     Tower& tower = InitializedTower(10);
     const engine::ecs::Entity child = tower.GetChildEntity();
-    World().Get<HealthComponent>(child).Value = -3;
+    m_towerManager->Object().AddComponent<DamageQueue>().Queue().push({child, tower.GetMaxHealth() + 3});
+    Frames(1);
+    EXPECT_EQ(announced, 0) << "the hit lands in the frame's fight, after the towers' turn";
     Frames(1);
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(m_towerManager->GetActiveTower(0), nullptr);
