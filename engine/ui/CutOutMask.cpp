@@ -1,11 +1,17 @@
 #include "engine/ui/CutOutMask.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/TrackedComponents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiHitTest.h"
 
 namespace engine {
+
+void CutOutMask::SetHole(Ref<RectTransform> hole) {
+    m_hole = std::move(hole);
+    TrackedComponents<CutOutMask>::Track(*this);
+}
 
 std::optional<UiRect> CutOutMask::HoleScreenRect() const {
     const RectTransform* hole = m_hole.Get();
@@ -19,6 +25,13 @@ bool CutOutMask::LetsThrough(const glm::vec2& screenPoint) const {
 
 std::vector<ShownCutOut> ShownCutOuts() {
     std::vector<ShownCutOut> shown;
+    // Asked every frame: the walk over the UI waits for a mask that could be on screen.
+    const bool mayShow = TrackedComponents<CutOutMask>::Any([](const CutOutMask& mask) {
+        return !mask.IsDestroyed() && mask.Enabled() && mask.Hole() != nullptr && mask.Object().ActiveInHierarchy();
+    });
+    if (!mayShow) {
+        return shown;
+    }
     for (const RectTransform* element : UiDrawOrder()) {
         const CutOutMask* mask = element->Object().GetComponent<CutOutMask>();
         const Image* image = element->Object().GetComponent<Image>();

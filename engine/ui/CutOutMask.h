@@ -20,7 +20,7 @@ class RectTransform;
 class CutOutMask : public Component {
 public:
     RectTransform* Hole() const { return m_hole.Get(); }
-    void SetHole(Ref<RectTransform> hole) { m_hole = std::move(hole); }
+    void SetHole(Ref<RectTransform> hole);
     const std::string& HoleSprite() const { return m_holeSprite; }
     void SetHoleSprite(std::string sprite) { m_holeSprite = std::move(sprite); }
 

@@ -21,7 +21,7 @@ enum class FillOrigin { Bottom, Right, Top, Left };
 class Image : public Graphic {
 public:
     const std::string& Sprite() const { return m_sprite; }
-    void SetSprite(std::string sprite) { m_sprite = std::move(sprite); }
+    void SetSprite(std::string sprite);
     ImageType Type() const { return m_type; }
     void SetType(ImageType type) { m_type = type; }
     engine::FillMethod FillMethod() const { return m_fillMethod; }

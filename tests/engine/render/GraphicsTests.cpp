@@ -236,6 +236,12 @@ TEST_F(GraphicsTest, AFrameIsRecordedAsBlurredWhileTheUiShowsTheBlurredFrame) {
     backdrop.SetActive(false);
     Frames(1);
     EXPECT_FALSE(Drawn().blurred) << "hidden";
+    backdrop.SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(Drawn().blurred) << "shown again";
+    image.SetSprite("plain");
+    Frames(1);
+    EXPECT_FALSE(Drawn().blurred) << "another sprite";
 }
 
 TEST_F(GraphicsTest, AFrameRecordsTheVeilsOnScreenWithTheirHoles) {
