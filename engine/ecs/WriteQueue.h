@@ -20,13 +20,18 @@ class WriteQueue {
 public:
     WriteQueue() : m_segments(std::make_unique<std::array<Segment, detail::kMaxWriters>>()) {}
 
-    void Enqueue(T value) {
+    void Enqueue(T value) { Emplace(std::move(value)); }
+
+    // Builds the element in the queue from its fields, with no copy on the way: a loop that
+    // appends for most of its rows would otherwise spend more on moving records than on its work.
+    template <class... Args>
+    void Emplace(Args&&... args) {
         const std::size_t slot = detail::t_writerSlot;
         Segment& segment = (*m_segments)[slot];
         if (segment.entries.empty()) {
             m_filled.Mark(slot);
         }
-        segment.entries.push_back({detail::NextWriteKey(), std::move(value)});
+        segment.entries.emplace_back(detail::NextWriteKey(), std::forward<Args>(args)...);
     }
 
     std::size_t Size() const {
@@ -58,6 +63,9 @@ public:
 
 private:
     struct Entry {
+        template <class... Args>
+        explicit Entry(std::uint64_t writeKey, Args&&... args) : key(writeKey), value{std::forward<Args>(args)...} {}
+
         std::uint64_t key;
         T value;
     };

@@ -22,6 +22,10 @@ namespace {
 // spread over the front of the defence rather than all making for its middle.
 constexpr float AlongBridgeScale = 0.5f;
 
+void StandOn(Position& position, const glm::vec2& ground) {
+    position.Value = {ground.x, EnemiesMoveSystem::WalkingHeight, ground.y};
+}
+
 } // namespace
 
 void EnemiesMoveSystem::OnCreate(engine::ecs::World& world) {
@@ -40,6 +44,7 @@ void EnemiesMoveSystem::OnUpdate(engine::ecs::World&) {
     const float dt = engine::Time::DeltaTime();
 
     const GridManager* grid = GridManager::Initialized() ? GridManager::Instance() : nullptr;
+    const EnemyGoals goals = grid != nullptr ? grid->GetGoalsForEnemies() : EnemyGoals{};
     const engine::SceneObject* crateSpawnPoint =
         GlobalReferenceManager::Initialized() ? GlobalReferenceManager::Instance()->CrateSpwn() : nullptr;
     const std::optional<glm::vec2> backOfGrid =
@@ -47,15 +52,13 @@ void EnemiesMoveSystem::OnUpdate(engine::ecs::World&) {
             ? std::optional(EnemiesController::GetFloat2(crateSpawnPoint->GetTransform().Position()))
             : std::nullopt;
 
-    m_enemies->ForEach([&](EnemiesMoveComponent& move, Position& position, const SpeedComponent& speed,
-                           const EvennessCompontent& evenness) {
+    m_enemies->ForEachParallel([&](EnemiesMoveComponent& move, Position& position, const SpeedComponent& speed,
+                                   const EvennessCompontent& evenness) {
         const glm::vec2 current = EnemiesController::GetFloat2(position.Value);
         if (move.Timer < 0) {
-            const engine::SceneObject* tower =
-                grid != nullptr ? grid->GetTargetForEnemies(position.Value, AlongBridgeScale) : nullptr;
-            if (tower != nullptr) {
-                move.TargetEntity = grid->GetChildEntityOfTower(*tower);
-                move.TargetPosition = EnemiesController::GetFloat2(tower->GetTransform().Position());
+            if (const EnemyGoals::Goal* tower = goals.Nearest(position.Value, AlongBridgeScale)) {
+                move.TargetEntity = tower->childEntity;
+                move.TargetPosition = EnemiesController::GetFloat2(tower->position);
             } else {
                 move.TargetEntity = engine::ecs::Entity::Null();
                 // A scene without a crate spawn point leaves the old goal; the scene always has one.
@@ -75,14 +78,28 @@ void EnemiesMoveSystem::OnUpdate(engine::ecs::World&) {
         // Standing on the aim point gives no direction (NaN), which both steps refuse.
         const glm::vec2 direction = (aim - current) / glm::length(aim - current);
         const float step = speed.Value * dt;
-        glm::vec2 next = current + step * direction;
-        if (!lanes.MoveIfPossible(current, next)) {
-            next = current + step * EnemiesController::GetSidePosition(direction, evenness.Value);
-            if (!lanes.MoveIfPossible(current, next)) {
-                next = current;
-            }
+        const glm::vec2 ahead = current + step * direction;
+        const int here = QuadrantGrid::GetHashKeyFromPosition(current);
+        const int aheadKey = lanes.SquareOfStep(ahead);
+        if (aheadKey == here) {
+            StandOn(position, ahead);
+            return;
         }
-        position.Value = {next.x, WalkingHeight, next.y};
+        const glm::vec2 aside = current + step * EnemiesController::GetSidePosition(direction, evenness.Value);
+        const int asideKey = lanes.SquareOfStep(aside);
+        if (aheadKey == QuadrantGrid::OffBridge && (asideKey == here || asideKey == QuadrantGrid::OffBridge)) {
+            StandOn(position, asideKey == here ? aside : current);
+            return;
+        }
+        m_claims.Emplace(&position, ahead, aside, aheadKey, asideKey);
+    });
+
+    m_claims.Drain([&lanes](const Claim& claim) {
+        const glm::vec2 current = EnemiesController::GetFloat2(claim.position->Value);
+        const int here = QuadrantGrid::GetHashKeyFromPosition(current);
+        StandOn(*claim.position, lanes.MoveIfPossible(here, claim.aheadKey)   ? claim.ahead
+                                 : lanes.MoveIfPossible(here, claim.asideKey) ? claim.aside
+                                                                              : current);
     });
 }
 

@@ -1,13 +1,21 @@
 #pragma once
 #include "engine/ecs/System.h"
+#include "engine/ecs/WriteQueue.h"
+
+#include <glm/vec2.hpp>
 
 namespace bridgehold {
+
+struct Position;
 
 // Walks every enemy a step towards its goal on the lane grid, choosing the goal again every
 // 1.5 seconds: the tower it means to attack, or the back of the grid when none is left. A blocked
 // enemy steps aside; an enemy blocked both ways waits.
 //
-// Main thread and one enemy after another: the first to claim a square wins it.
+// The first enemy in enumeration order to claim a square wins it. The steps are worked out on
+// the worker threads; most stay inside their square or leave the bridge, which the other enemies
+// cannot change, and are taken there. Only steps into another square wait as claims, settled
+// afterwards on the world's thread in enumeration order, as one enemy after another would have.
 class EnemiesMoveSystem final : public engine::ecs::System {
 public:
     // Seconds between two choices of the goal.
@@ -22,6 +30,18 @@ protected:
     void OnUpdate(engine::ecs::World& world) override;
 
 private:
+    // A step whose outcome depends on which squares are held: the way ahead, else the way aside,
+    // else the enemy stays where its position still says it is. Keys as QuadrantGrid::SquareOfStep.
+    // Small, since a jammed crowd claims with nearly every enemy every frame.
+    struct Claim {
+        Position* position;
+        glm::vec2 ahead;
+        glm::vec2 aside;
+        int aheadKey;
+        int asideKey;
+    };
+
+    engine::ecs::WriteQueue<Claim> m_claims;
     engine::ecs::Query* m_enemies = nullptr;
     engine::ecs::Query* m_enemyPositions = nullptr;
     engine::ecs::Query* m_towerPositions = nullptr;

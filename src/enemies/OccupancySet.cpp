@@ -25,6 +25,8 @@ void OccupancySet::Reserve(int capacity) {
 }
 
 void OccupancySet::Release() {
+    m_dense = {};
+    m_denseSize = 0;
     m_slots = {};
     m_mask = 0;
     m_shift = 32;
@@ -46,9 +48,11 @@ std::uint32_t OccupancySet::Find(int key) const {
     return slot;
 }
 
-bool OccupancySet::Contains(int key) const { return m_size > 0 && m_slots[Find(key)] == key; }
+void OccupancySet::MakeDense() { m_dense.assign(DenseKeys / 64, 0); }
 
-bool OccupancySet::Insert(int key) {
+bool OccupancySet::ContainsSparse(int key) const { return m_size > 0 && m_slots[Find(key)] == key; }
+
+bool OccupancySet::InsertSparse(int key) {
     if (m_size >= m_capacity) {
         Reserve(std::max(1, m_capacity * 2));
     }
@@ -61,7 +65,7 @@ bool OccupancySet::Insert(int key) {
     return true;
 }
 
-bool OccupancySet::Erase(int key) {
+bool OccupancySet::EraseSparse(int key) {
     if (m_size == 0) {
         return false;
     }

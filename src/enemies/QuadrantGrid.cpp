@@ -12,49 +12,10 @@ namespace {
 
 constexpr const char* SpawnLineFlagTag = "SpawnLineFlag";
 
-// Far beyond any bridge, yet small enough that no key computation can overflow. Coordinates
-// beyond ±512 collide anyway; clamping only keeps a wild value from being undefined.
-constexpr float IndexLimit = 1.0e6f;
-
-int SquareIndex(float coordinate, float size) {
-    const float index = coordinate / size + QuadrantGrid::Shift;
-    // Plain comparisons: std::fmin and std::fmax are library calls here, and every step of every
-    // enemy makes two to four keys. A NaN fails the first test and takes the low limit.
-    if (!(index > -IndexLimit)) {
-        return static_cast<int>(-IndexLimit);
-    }
-    if (!(index < IndexLimit)) {
-        return static_cast<int>(IndexLimit);
-    }
-    return static_cast<int>(index);  // toward zero
-}
-
 } // namespace
 
-int QuadrantGrid::GetHashKeyFromPosition(const glm::vec2& position) {
-    return SquareIndex(position.x, SizeOfQuadrant.x) + SquareIndex(position.y, SizeOfQuadrant.y) * HashZAxisOffset;
-}
-
-int QuadrantGrid::GetHashKeyFromPosition(const glm::vec3& position) {
-    return GetHashKeyFromPosition(glm::vec2(position.x, position.z));
-}
-
 bool QuadrantGrid::MoveIfPossible(const glm::vec2& currentPosition, const glm::vec2& nextPosition) {
-    // The x test also refuses a step without direction (NaN); z is unbounded but must be a number.
-    if (!(m_leftSideOfBridgeX < nextPosition.x && nextPosition.x < m_rightSideOfBridgeX) ||
-        !std::isfinite(nextPosition.y)) {
-        return false;
-    }
-    const int currentKey = GetHashKeyFromPosition(currentPosition);
-    const int nextKey = GetHashKeyFromPosition(nextPosition);
-    if (currentKey == nextKey) {
-        return true;
-    }
-    if (!m_quadrantsHashMap.Insert(nextKey)) {
-        return false;
-    }
-    m_quadrantsHashMap.Erase(currentKey);
-    return true;
+    return MoveIfPossible(GetHashKeyFromPosition(currentPosition), SquareOfStep(nextPosition));
 }
 
 void QuadrantGrid::Remove(const glm::vec3& position) { m_quadrantsHashMap.Erase(GetHashKeyFromPosition(position)); }

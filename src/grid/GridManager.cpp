@@ -17,9 +17,6 @@
 namespace bridgehold {
 namespace {
 
-// Enemies only ever weigh the front of the defence.
-constexpr int TargetCandidates = 5;
-
 glm::vec3 PositionOf(const engine::SceneObject& object) {
     return object.GetTransform().Position();
 }
@@ -119,29 +116,38 @@ engine::SceneObject* GridManager::GetEmptyCellOrNull() const {
     return nullptr;
 }
 
-engine::SceneObject* GridManager::GetTargetForEnemies(const glm::vec3& enemyPosition, float elipsePrescaler) const {
-    const Tower* target = nullptr;
-    float targetDistance = 0;
-    int measured = 0;
-    // Straight over the kept cells rather than GetListOfCells: enemies ask this, and the next
-    // question, many times a frame, and a list built for each of them is all allocation.
-    for (const engine::Ref<GridCell>& kept : m_avaliableCells) {
-        const Tower* tower = TowerOn(kept);
-        if (tower == nullptr) {
-            continue;
-        }
-        glm::vec3 offset = enemyPosition - PositionOf(tower->Object());
+const EnemyGoals::Goal* EnemyGoals::Nearest(const glm::vec3& enemyPosition, float elipsePrescaler) const {
+    const Goal* nearest = nullptr;
+    float nearestDistance = 0;
+    for (std::size_t i = 0; i < m_count; ++i) {
+        glm::vec3 offset = enemyPosition - m_goals[i].position;
         offset.z *= elipsePrescaler;
         const float distance = glm::length(offset);
-        if (target == nullptr || distance < targetDistance) {
-            target = tower;
-            targetDistance = distance;
-        }
-        if (++measured == TargetCandidates) {
-            break;
+        if (nearest == nullptr || distance < nearestDistance) {
+            nearest = &m_goals[i];
+            nearestDistance = distance;
         }
     }
-    return target != nullptr ? &target->Object() : nullptr;
+    return nearest;
+}
+
+EnemyGoals GridManager::GetGoalsForEnemies() const {
+    EnemyGoals goals;
+    for (const engine::Ref<GridCell>& kept : m_avaliableCells) {
+        if (goals.IsFull()) {
+            break;
+        }
+        if (const Tower* tower = TowerOn(kept)) {
+            goals.Add({&tower->Object(), tower->GetChildEntity(), PositionOf(tower->Object())});
+        }
+    }
+    return goals;
+}
+
+engine::SceneObject* GridManager::GetTargetForEnemies(const glm::vec3& enemyPosition, float elipsePrescaler) const {
+    const EnemyGoals goals = GetGoalsForEnemies();
+    const EnemyGoals::Goal* nearest = goals.Nearest(enemyPosition, elipsePrescaler);
+    return nearest != nullptr ? nearest->tower : nullptr;
 }
 
 engine::ecs::Entity GridManager::GetChildEntityOfTower(const engine::SceneObject& towerObject) const {

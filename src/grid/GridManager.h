@@ -8,6 +8,8 @@
 
 #include <glm/vec3.hpp>
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -18,6 +20,29 @@ namespace bridgehold {
 
 class GridCell;
 class Tower;
+
+// The towers an enemy chooses its goal among, and where they stand, taken at one moment. A pass
+// over many enemies takes them once and may then choose on worker threads: the scene objects'
+// positions are worked out lazily, so they are read here, before the pass, and never during it.
+class EnemyGoals {
+public:
+    struct Goal {
+        engine::SceneObject* tower = nullptr;
+        engine::ecs::Entity childEntity;
+        glm::vec3 position{0.0f};
+    };
+    static constexpr std::size_t Candidates = 5;
+
+    void Add(const Goal& goal) { m_goals[m_count++] = goal; }
+    bool IsFull() const { return m_count == Candidates; }
+    // The nearest goal, distances along the bridge (z) counting elipsePrescaler times; null
+    // when there is no tower. Of equally near goals the first wins.
+    const Goal* Nearest(const glm::vec3& enemyPosition, float elipsePrescaler) const;
+
+private:
+    std::array<Goal, Candidates> m_goals{};
+    std::size_t m_count = 0;
+};
 
 // The unlocked cells in front-to-back order, and the spatial questions the rest of the game asks
 // about them: nearest cells, free cells, what enemies should attack, whether any defence is left.
@@ -50,6 +75,8 @@ public:
     // Distances along the bridge (z) count only elipsePrescaler times, and only the first five
     // occupied cells are candidates, so enemies go for the front of the defence.
     engine::SceneObject* GetTargetForEnemies(const glm::vec3& enemyPosition, float elipsePrescaler) const;
+    // The candidates GetTargetForEnemies weighs, for many enemies to choose among at once.
+    EnemyGoals GetGoalsForEnemies() const;
     engine::ecs::Entity GetChildEntityOfTower(const engine::SceneObject& towerObject) const;
 
     bool RemoveFromGridIfIsSnapped(const engine::SceneObject& towerObject);

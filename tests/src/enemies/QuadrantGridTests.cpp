@@ -127,13 +127,15 @@ TEST_F(QuadrantGridTest, WithoutExactlyTwoFlagsTheBridgeHasNoSides) {
 
 // Removal moves later entries back; a wrong shift loses keys only in crowded runs, or in runs that
 // wrap around the end of the table, so this compares against an ordinary set over many mixed
-// operations on pools of keys: a small pool (a small table, wrapping often) and a large one.
+// operations on pools of keys: a small pool (a small table, wrapping often) and a large one. The
+// keys fall on both sides of the squares near the origin, which the set keeps apart from the
+// others, and on the edges between them.
 TEST(OccupancySet, AgreesWithAnOrdinarySetThroughGrowthAndRemovals) {
     engine::Random::Seed(7);
     for (const int poolSize : {24, 3000}) {
-        std::vector<int> pool;
-        for (int i = 0; i < poolSize; ++i) {
-            pool.push_back(static_cast<int>(engine::Random::NextBits() % (1u << 20)));
+        std::vector<int> pool{-1, 0, (1 << 20) - 1, 1 << 20};
+        while (static_cast<int>(pool.size()) < poolSize) {
+            pool.push_back(static_cast<int>(engine::Random::NextBits() % (1u << 22)) - (1 << 21));
         }
         OccupancySet set;
         std::set<int> reference;
