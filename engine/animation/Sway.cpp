@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
 
@@ -32,7 +33,10 @@ void Sway::Update() {
     const float turn = glm::two_pi<float>() * m_time / m_period;
     const float lean = m_degrees * std::sin(turn);
     const float nod = m_degrees * kNodShare * std::sin(turn / kNodPeriodRatio);
-    Object().GetTransform().SetLocalRotation(m_restingRotation * EulerDegrees({nod, 0, lean}));
+    // EulerDegrees({nod, 0, lean}) without its turn about y, which is none.
+    const glm::quat tilt = glm::angleAxis(glm::radians(nod), glm::vec3(1, 0, 0)) *
+                           glm::angleAxis(glm::radians(lean), glm::vec3(0, 0, 1));
+    Object().GetTransform().SetLocalRotation(m_restingRotation * tilt);
 }
 
 } // namespace engine

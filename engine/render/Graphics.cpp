@@ -63,6 +63,9 @@ void Graphics::DrawMeshInstanced(const std::shared_ptr<const Mesh>& mesh, const 
     }
 }
 
-bool Graphics::IsDrawing() { return Renderer::HasCurrent() && Renderer::Current().Drawing(); }
+bool Graphics::IsDrawing() {
+    const Renderer* renderer = Renderer::Find();
+    return renderer != nullptr && renderer->Drawing();
+}
 
 } // namespace engine

@@ -45,7 +45,9 @@ Renderer& Renderer::Current() {
     return *CurrentRenderer();
 }
 
-bool Renderer::HasCurrent() { return Engine::HasCurrent() && CurrentRenderer() != nullptr; }
+bool Renderer::HasCurrent() { return Find() != nullptr; }
+
+Renderer* Renderer::Find() { return Engine::HasCurrent() ? CurrentRenderer() : nullptr; }
 
 void Renderer::Queue(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material, int layer,
                      const Camera* camera, std::span<const glm::mat4> matrices, const MaterialPropertyBlock* properties) {

@@ -33,6 +33,9 @@ public:
 
     static Renderer& Current();
     static bool HasCurrent();
+    // The current game's renderer, or null when there is none (one lookup, for questions asked
+    // many times a frame).
+    static Renderer* Find();
 
     RenderBackend& Backend() const { return m_backend; }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "src/effects/MoneyVisualsManager.h"
 
 #include <algorithm>
@@ -25,11 +26,14 @@ void MoneyParticleController::Update() {
     m_progress += engine::Time::DeltaTime();
     m_progressSqr = m_progress * m_progress;
     GetTransform().SetPosition(m_startPosition + (m_endPosition - m_startPosition) * std::min(m_progressSqr, 1.0f));
-    FaceMainCamera();
     if (m_progressSqr >= 0.99f) {
         Object().SetActive(false);
-    } else if (m_look != nullptr) {
-        m_look->flying.push_back(GetTransform().LocalToWorld());
+    } else if (engine::Graphics::IsDrawing()) {
+        // The coin's turn and matrix only make its picture: an undrawn game skips them.
+        FaceMainCamera();
+        if (m_look != nullptr) {
+            m_look->flying.push_back(GetTransform().LocalToWorld());
+        }
     }
 }
 
