@@ -78,21 +78,38 @@ void VisitInKeyOrder(std::array<Segment, kMaxWriters>& segments, std::uint64_t f
     std::vector<Segment*> sources;
     ForEachFilled(segments, filled, [&](Segment& segment) { sources.push_back(&segment); });
     std::vector<std::size_t> cursor(sources.size(), 0);
+    // A parallel loop hands out its rows in runs of a task each, so a segment holds long runs of
+    // consecutive keys: the segment with the lowest next key gives every entry below the next key
+    // of the others before the segments are compared again.
     for (;;) {
-        Segment* best = nullptr;
-        std::size_t bestIndex = 0;
+        std::size_t best = sources.size();
+        std::uint64_t bestKey = 0;
+        std::uint64_t runEnd = UINT64_MAX;
         for (std::size_t i = 0; i < sources.size(); ++i) {
             const auto& entries = sources[i]->entries;
-            if (cursor[i] < entries.size() &&
-                (!best || entries[cursor[i]].key < best->entries[cursor[bestIndex]].key)) {
-                best = sources[i];
-                bestIndex = i;
+            if (cursor[i] == entries.size()) {
+                continue;
+            }
+            const std::uint64_t key = entries[cursor[i]].key;
+            if (best == sources.size() || key < bestKey) {
+                if (best != sources.size()) {
+                    runEnd = bestKey;
+                }
+                best = i;
+                bestKey = key;
+            } else if (key < runEnd) {
+                runEnd = key;
             }
         }
-        if (!best) {
+        if (best == sources.size()) {
             return;
         }
-        visit(*best, best->entries[cursor[bestIndex]++]);
+        Segment& segment = *sources[best];
+        std::size_t& at = cursor[best];
+        // Equal keys stay together: they come from one entity's visit, in one segment.
+        do {
+            visit(segment, segment.entries[at++]);
+        } while (at < segment.entries.size() && segment.entries[at].key < runEnd);
     }
 }
 
