@@ -14,7 +14,20 @@ std::string ArtNames::EnemySheet(int sheet) { return "enemy_" + std::to_string(s
 std::string ArtNames::TowerIcon(int page) { return "tower_icon_" + std::to_string(page); }
 
 engine::TextureLibrary GenerateArt(const ArtOptions& options) {
+    engine::TextureLibrary library = GenerateLoadingArt();
+    AddGameArt(library, options);
+    return library;
+}
+
+engine::TextureLibrary GenerateLoadingArt() {
     engine::TextureLibrary library;
+    library.Add(ArtNames::kLogo, MakeLogo());
+    library.Add(ArtNames::kLoadingWheel, MakeLoadingWheel());
+    library.Add(ArtNames::kLoadingBackdrop, MakeLoadingBackdrop());
+    return library;
+}
+
+void AddGameArt(engine::TextureLibrary& library, const ArtOptions& options) {
     library.Add(ArtNames::kHealthBar, MakeHealthBar());
     library.Add(ArtNames::kBarFill, MakeBarFill());
     library.Add(ArtNames::kButton, MakeButton());
@@ -29,9 +42,6 @@ engine::TextureLibrary GenerateArt(const ArtOptions& options) {
     library.Add(ArtNames::kWrenchRed, MakeWrench(0xD83A2E));
     library.Add(ArtNames::kGoldIcon, MakeGoldIcon());
     library.Add(ArtNames::kPremiumIcon, MakePremiumIcon());
-    library.Add(ArtNames::kLogo, MakeLogo());
-    library.Add(ArtNames::kLoadingWheel, MakeLoadingWheel());
-    library.Add(ArtNames::kLoadingBackdrop, MakeLoadingBackdrop());
     library.Add(ArtNames::kBridge, MakeBridgePlanks());
     library.Add(ArtNames::kGround, MakeGround());
     library.Add(ArtNames::kWater, MakeWater());
@@ -52,7 +62,6 @@ engine::TextureLibrary GenerateArt(const ArtOptions& options) {
         library.Add(ArtNames::EnemySheet(static_cast<int>(sheet)),
                     MakeEnemySheet(static_cast<int>(sheet), options.enemySheetFrames[sheet]));
     }
-    return library;
 }
 
 } // namespace assets

@@ -55,5 +55,9 @@ struct ArtOptions {
 };
 
 engine::TextureLibrary GenerateArt(const ArtOptions& options = {});
+// GenerateArt in two steps, for a front end that shows the loading scene before it spends time
+// on the rest: the loading scene's pictures, then the others added to them.
+engine::TextureLibrary GenerateLoadingArt();
+void AddGameArt(engine::TextureLibrary& library, const ArtOptions& options);
 
 } // namespace assets

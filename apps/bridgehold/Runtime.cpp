@@ -18,11 +18,20 @@ Runtime::~Runtime() = default;
 void Runtime::SetPlayTutorial(bool play) { m_engine.Local<TutorialLaunch>().play = play; }
 
 void Runtime::StartGame(GameSounds sounds) {
+    RegisterSounds(sounds);
+    StartScenes();
+}
+
+void Runtime::RegisterSounds(GameSounds sounds) {
     m_engine.MakeCurrent();
     for (engine::AudioClip& clip :
          sounds == GameSounds::Synthesised ? assets::GenerateSounds() : assets::SilentSounds()) {
         engine::Audio::Clips().Register(std::move(clip));
     }
+}
+
+void Runtime::StartScenes() {
+    m_engine.MakeCurrent();
     scenes::RegisterScenes();
     scenes::StartGame();
 }

@@ -33,6 +33,10 @@ public:
     void SetPlayTutorial(bool play);
     // Registers the game's sounds and the scenes, and loads the first scene.
     void StartGame(GameSounds sounds = GameSounds::Silent);
+    // StartGame in two steps, for a front end that shows the loading scene before it spends time
+    // on the sounds: the loading scene needs none, the gameplay scene's builders look them up.
+    void StartScenes();
+    void RegisterSounds(GameSounds sounds);
     void Frame(float deltaSeconds);
 
     engine::Engine& Engine() { return m_engine; }

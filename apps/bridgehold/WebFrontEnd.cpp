@@ -2,6 +2,7 @@
 
 #include "apps/bridgehold/AppLife.h"
 #include "assets/GeneratedArt.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/gl/Letterbox.h"
 #include "engine/web/WebHaptics.h"
@@ -30,8 +31,9 @@ constexpr double kLongestFrameMs = 250.0;
 
 WebFrontEnd::WebFrontEnd(engine::EngineConfig config) {
     m_runtime = std::make_unique<Runtime>(std::move(config), [this] {
-        auto backend = std::make_unique<engine::GlRenderBackend>(
-            std::make_shared<const engine::TextureLibrary>(assets::GenerateArt({scenes::EnemySheetFrames()})));
+        // The loading scene's pictures only; FinishStart adds the others behind the logo.
+        m_art = std::make_shared<engine::TextureLibrary>(assets::GenerateLoadingArt());
+        auto backend = std::make_unique<engine::GlRenderBackend>(m_art);
         m_backend = backend.get();
         return backend;
     });
@@ -48,7 +50,8 @@ WebFrontEnd::~WebFrontEnd() = default;
 
 void WebFrontEnd::StartGame(bool playTutorial) {
     m_runtime->SetPlayTutorial(playTutorial);
-    m_runtime->StartGame(m_audio.IsOpen() ? GameSounds::Synthesised : GameSounds::Silent);
+    // The logo shows first; the rest is made behind it (FinishStart).
+    m_runtime->StartScenes();
     m_lastFrameMs = emscripten_get_now();
 }
 
@@ -66,6 +69,9 @@ std::string WebFrontEnd::Command(std::string_view line) {
 }
 
 void WebFrontEnd::RunFrame(float deltaSeconds) {
+    if (m_shown) {
+        FinishStart();
+    }
     m_backend->SetWindowSize(m_canvas.FitToPage());
     m_runtime->Frame(deltaSeconds);
     m_audio.Watch();
@@ -75,6 +81,20 @@ void WebFrontEnd::RunFrame(float deltaSeconds) {
     if (!m_shown) {
         m_shown = true;
         bh_page_first_frame();
+    }
+}
+
+void WebFrontEnd::FinishStart() {
+    // In the frames after the first: the logo stands alone for seconds, long before the gameplay
+    // scene's builders look up its pictures and sounds. One piece a frame, so that each frame
+    // stays short enough for the clock to count it in full (kLongestFrameMs) and the logo's wait
+    // is not drawn out.
+    if (m_art != nullptr) {
+        assets::AddGameArt(*m_art, {scenes::EnemySheetFrames()});
+        m_art = nullptr;
+    } else if (!m_soundsRegistered) {
+        m_runtime->RegisterSounds(m_audio.IsOpen() ? GameSounds::Synthesised : GameSounds::Silent);
+        m_soundsRegistered = true;
     }
 }
 

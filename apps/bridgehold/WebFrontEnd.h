@@ -11,6 +11,7 @@
 
 namespace engine {
 class GlRenderBackend;
+class TextureLibrary;
 }
 
 namespace bridgehold {
@@ -35,17 +36,21 @@ public:
 
 private:
     void RunFrame(float deltaSeconds);
+    void FinishStart();
     void OnPointer(const engine::web::PagePointer& pointer);
     void OnVisibility(bool visible);
 
     engine::web::WebCanvas m_canvas;
     engine::GlRenderBackend* m_backend = nullptr;
+    // The backend's pictures while the game's are still to be added to the loading scene's.
+    std::shared_ptr<engine::TextureLibrary> m_art;
     std::unique_ptr<Runtime> m_runtime;
     engine::AudioDevice m_audio;
     std::unique_ptr<HeadlessSession> m_session;
     engine::PointerFingers m_pointers;
     double m_lastFrameMs = 0.0;
     bool m_shown = false;
+    bool m_soundsRegistered = false;
 };
 
 } // namespace bridgehold

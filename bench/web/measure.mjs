@@ -1,15 +1,19 @@
 // The browser build's figures: the download gzipped, navigation to the first frame and to the
 // game loaded in headless chromium, and a frame of a mid-game wave beside the same frame in the
-// desktop window. Each timing is the median of several runs; the machine may be busy.
+// desktop window. The wave frame is measured in headless chromium (software WebGL) and, when
+// there is an X display, in chromium in a window drawing through the display's OpenGL driver as
+// the desktop window does; the browser/desktop ratio is that of the latter. Each timing is the
+// median of several runs; the machine may be busy.
 //
-// Usage: node measure.mjs URL SITE_FOLDER [DESKTOP_BRIDGEHOLD]   (run by scripts/web bench)
+// Usage: node measure.mjs URL SITE_FOLDER [DESKTOP_BRIDGEHOLD]   (run by scripts/web bench,
+// under xvfb-run)
 import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, writeFileSync, mkdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launchChromium, protocol, waitForGame } from '../../tests/web/page.mjs';
+import { launchChromium, protocol, waitForGame, webglRenderer } from '../../tests/web/page.mjs';
 
 const require = createRequire(import.meta.url);
 const [url, site, desktop] = process.argv.slice(2);
@@ -60,9 +64,19 @@ try {
   console.log(`navigation to game loaded: ${(median(loaded) / 1000).toFixed(2)} s, ` +
               `${(median(loaded) / 1000 - logoSeconds).toFixed(2)} s past the logo's ${logoSeconds} s`);
 
-  // The mid-game save goes into the page's storage, then the page starts again on it.
-  const frameTimes = [];
-  for (let run = 0; run < 3; ++run) {
+  console.log(`  (WebGL 2 drawn by ${await rendererOf(browser)})`);
+} finally {
+  await browser.close();
+}
+
+// A mid-game wave frame in a browser, 540 x 960 pixels as the desktop window: the median of
+// several runs of the whole frame, drawing included, and of the page's own part of it (the
+// frame's work in the module and its GL calls, without waiting for the drawing).
+async function browserFrame(browser) {
+  const frames = [];
+  const own = [];
+  let wave = null;
+  for (let run = 0; run < runs; ++run) {
     const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
     const page = await context.newPage();
     await page.goto(url);
@@ -80,48 +94,84 @@ try {
     const spent = await page.evaluate(({ script, frames }) => {
       const lines = script.split('\n').filter(Boolean);
       for (const line of lines.slice(0, -1)) window.bridgehold(line);
-      // WebGL draws later, in the browser's GPU process: reading a pixel back after each frame
-      // waits for the frame's drawing, as the desktop window's swap does.
+      // WebGL draws later, in the browser's GPU process. Reading a pixel back waits for what was
+      // drawn so far: once for the frames of the wave's start, which must not be counted in the
+      // timed ones, then after each timed frame, as the desktop window's swap does.
       const gl = document.getElementById('canvas').getContext('webgl2');
       const pixel = new Uint8Array(4);
-      const start = performance.now();
-      for (let frame = 0; frame < frames; ++frame) {
-        window.bridgehold('frames 1');
-        gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
-      }
-      return (performance.now() - start) / frames;
+      const drawn = () => gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+      const time = (wait) => {
+        drawn();
+        const start = performance.now();
+        for (let frame = 0; frame < frames; ++frame) {
+          window.bridgehold('frames 1');
+          if (wait) drawn();
+        }
+        return (performance.now() - start) / frames;
+      };
+      return { own: time(false), frame: time(true) };
     }, { script: waveScript(timedFrames), frames: timedFrames });
-    const state = (await protocol(page, "state")).state.wave;
-    frameTimes.push(spent);
-    if (run === 0) console.log(`  (wave ${state.number}, ${state.enemiesAlive} enemies alive)`);
+    wave = wave ?? (await protocol(page, 'state')).state.wave;
+    frames.push(spent.frame);
+    own.push(spent.own);
     await context.close();
   }
-  const webFrame = median(frameTimes);
-  console.log(`mid-game wave frame in the browser: ${webFrame.toFixed(1)} ms (median of 3, 540 x 960)`);
+  return { frame: median(frames), own: median(own), renderer: await rendererOf(browser), wave };
+}
 
-  if (desktop) {
-    // The same frames in the desktop window, 540 x 960 too: the time of the longer script less
-    // that of the shorter one is the timed frames alone.
-    const folder = mkdtempSync(join(tmpdir(), 'bridgehold-bench-'));
-    const timeScript = (frames) => {
-      const data = join(folder, `data-${frames}`);
-      mkdirSync(data, { recursive: true });
-      writeFileSync(join(data, 'data.json'), midGameSave);
-      const script = join(folder, `script-${frames}`);
-      writeFileSync(script, waveScript(frames));
-      const start = process.hrtime.bigint();
-      execFileSync('xvfb-run', ['-a', '-s', '-screen 0 1080x1920x24', desktop, '--data-dir', data, '--script', script],
-                   { stdio: ['ignore', 'ignore', 'ignore'] });
-      return Number(process.hrtime.bigint() - start) / 1e6;
-    };
-    const desktopFrames = [];
-    for (let run = 0; run < 3; ++run) {
-      desktopFrames.push((timeScript(timedFrames * 3) - timeScript(timedFrames)) / (timedFrames * 2));
-    }
-    const desktopFrame = median(desktopFrames);
-    console.log(`the same frame in the desktop window: ${desktopFrame.toFixed(1)} ms (median of 3); ` +
-                `browser / desktop = ${(webFrame / desktopFrame).toFixed(2)}`);
+async function rendererOf(browser) {
+  const page = await browser.newPage();
+  try {
+    return await webglRenderer(page);
+  } finally {
+    await page.close();
   }
-} finally {
-  await browser.close();
+}
+
+// Headless chromium draws with its own software renderer on one thread. Under an X display,
+// chromium in a window can draw through the display's OpenGL driver, the desktop window's: that
+// pair is the fair comparison.
+const frameBrowsers = [['headless, software WebGL', {}]];
+if (process.env.DISPLAY) frameBrowsers.push(['in a window on the X display', { onDisplay: true }]);
+const webFrames = [];
+for (const [label, options] of frameBrowsers) {
+  const browser = await launchChromium(require('playwright-core'), options);
+  try {
+    const measured = await browserFrame(browser);
+    if (webFrames.length === 0) {
+      console.log(`  (wave ${measured.wave.number}, ${measured.wave.enemiesAlive} enemies alive)`);
+    }
+    console.log(`mid-game wave frame in chromium ${label}: ${measured.frame.toFixed(1)} ms, ` +
+                `the page's own work ${measured.own.toFixed(1)} ms of it (median of ${runs}, 540 x 960; ` +
+                `WebGL 2 drawn by ${measured.renderer})`);
+    webFrames.push(measured.frame);
+  } finally {
+    await browser.close();
+  }
+}
+// The comparison is with the last browser measured: the one on the display when there is one.
+const webFrame = webFrames[webFrames.length - 1];
+
+if (desktop) {
+  // The same frames in the desktop window, 540 x 960 too: the time of the longer script less
+  // that of the shorter one is the timed frames alone.
+  const folder = mkdtempSync(join(tmpdir(), 'bridgehold-bench-'));
+  const timeScript = (frames) => {
+    const data = join(folder, `data-${frames}`);
+    mkdirSync(data, { recursive: true });
+    writeFileSync(join(data, 'data.json'), midGameSave);
+    const script = join(folder, `script-${frames}`);
+    writeFileSync(script, waveScript(frames));
+    const start = process.hrtime.bigint();
+    execFileSync('xvfb-run', ['-a', '-s', '-screen 0 1080x1920x24', desktop, '--data-dir', data, '--script', script],
+                 { stdio: ['ignore', 'ignore', 'ignore'] });
+    return Number(process.hrtime.bigint() - start) / 1e6;
+  };
+  const desktopFrames = [];
+  for (let run = 0; run < runs; ++run) {
+    desktopFrames.push((timeScript(timedFrames * 3) - timeScript(timedFrames)) / (timedFrames * 2));
+  }
+  const desktopFrame = median(desktopFrames);
+  console.log(`the same frame in the desktop window: ${desktopFrame.toFixed(1)} ms (median of ${runs}); ` +
+              `browser ${frameBrowsers[frameBrowsers.length - 1][0]} / desktop = ${(webFrame / desktopFrame).toFixed(2)}`);
 }

@@ -1,12 +1,24 @@
 // What the browser test and the web benchmark share: Debian's chromium, the page's protocol and
 // the logical screen's points on the page.
 
-// Headless chromium with WebGL 2 in software, as on a machine without a graphics card.
-export async function launchChromium(playwright) {
+// Headless chromium with WebGL 2 in software, as on a machine without a graphics card. With
+// `onDisplay`, a window on the X display instead, drawing WebGL through the display's own OpenGL
+// driver, as the desktop window does.
+export async function launchChromium(playwright, { onDisplay = false } = {}) {
   return playwright.chromium.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'],
+    headless: !onDisplay,
+    args: ['--no-sandbox', '--ignore-gpu-blocklist',
+           ...(onDisplay ? ['--use-angle=gl'] : ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'])],
+  });
+}
+
+// What draws the page's WebGL: the driver's name as the browser reports it.
+export async function webglRenderer(page) {
+  return page.evaluate(() => {
+    const gl = document.createElement('canvas').getContext('webgl2');
+    const info = gl && gl.getExtension('WEBGL_debug_renderer_info');
+    return info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : 'unknown';
   });
 }
 

@@ -139,19 +139,30 @@ struct GlRenderBackend::Device {
             instances[i] = {draw.matrices[i], uvWindows[i], colors[i]};
         }
 
-        program->program->Use();
-        glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, textures.Find(draw.material->TextureName()));
+        // A camera's draws mostly come in runs of one program and one texture: each is set when it
+        // changes only, since in a browser every GL call crosses from the module into the page.
+        if (program != pass.program) {
+            program->program->Use();
+            glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+            pass.program = program;
+        }
+        if (const unsigned int texture = textures.Find(draw.material->TextureName()); texture != pass.texture) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            pass.texture = texture;
+        }
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
                      GL_STREAM_DRAW);
         const int indexCount = meshes.Bind(draw.mesh);
-        glDepthMask(depthWriters ? GL_TRUE : GL_FALSE);
         glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(instances.size()));
-        glDepthMask(GL_TRUE);
     }
+
+    // What a camera's draws have set so far; a camera starts with nothing set.
+    struct PassState {
+        const SceneProgram* program = nullptr;
+        unsigned int texture = 0;
+    };
 
     void Compose() {
         glDisable(GL_DEPTH_TEST);
@@ -206,6 +217,7 @@ struct GlRenderBackend::Device {
     glm::ivec2 windowSize{540, 960};
     Letterbox letterbox = Letterbox::Fit(windowSize);
     glm::mat4 viewProjection{1.0f};
+    PassState pass;
     bool drewFrame = false;
 };
 
@@ -253,12 +265,16 @@ void GlRenderBackend::DrawCamera(const Camera& camera, std::span<const DrawCall>
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     device.viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    device.pass = {};
+    glActiveTexture(GL_TEXTURE0);
     // What writes no depth goes last, over everything it should show in front of.
     for (const bool depthWriters : {true, false}) {
+        glDepthMask(depthWriters ? GL_TRUE : GL_FALSE);
         for (const DrawCall& draw : draws) {
             device.Draw(draw, depthWriters);
         }
     }
+    glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
 
