@@ -100,16 +100,18 @@ async function browserFrame(browser) {
       const gl = document.getElementById('canvas').getContext('webgl2');
       const pixel = new Uint8Array(4);
       const drawn = () => gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
-      const time = (wait) => {
+      const time = (count, wait) => {
         drawn();
         const start = performance.now();
-        for (let frame = 0; frame < frames; ++frame) {
+        for (let frame = 0; frame < count; ++frame) {
           window.bridgehold('frames 1');
           if (wait) drawn();
         }
-        return (performance.now() - start) / frames;
+        return (performance.now() - start) / count;
       };
-      return { own: time(false), frame: time(true) };
+      // Unwaited frames pile up in the browser's queue to the GPU process, which makes the page
+      // wait once it is full: a few frames fit.
+      return { own: time(10, false), frame: time(frames, true) };
     }, { script: waveScript(timedFrames), frames: timedFrames });
     wave = wave ?? (await protocol(page, 'state')).state.wave;
     frames.push(spent.frame);
