@@ -8,6 +8,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <optional>
+
 namespace engine {
 namespace {
 
@@ -64,15 +66,27 @@ void GlUiPainter::Paint(const std::function<unsigned int()>& blurredFrame) {
     Use();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_mesh.Vertices().size() * sizeof(UiVertex)),
                  m_mesh.Vertices().data(), GL_STREAM_DRAW);
+    // Texts and images take turns, so a batch often keeps the texture or the cut-out of the one
+    // before: each is set when it changes only (in a browser every GL call crosses into the page).
+    unsigned int boundTexture = 0;
+    std::optional<bool> cutOut;
     for (const UiBatch& batch : m_mesh.Batches()) {
         if (batch.texture == kBlurredFrameSprite) {
             const unsigned int blurred = blurredFrame();
             Use();
             glBindTexture(GL_TEXTURE_2D, blurred);
-        } else {
-            glBindTexture(GL_TEXTURE_2D, batch.texture == kFontTexture ? m_fontTexture : m_textures.Find(batch.texture));
+            boundTexture = blurred;
+            cutOut.reset();
+        } else if (const unsigned int texture =
+                       batch.texture == kFontTexture ? m_fontTexture : m_textures.Find(batch.texture);
+                   texture != boundTexture) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            boundTexture = texture;
         }
-        glUniform1f(m_cutOutUniform, batch.cutOut ? 1.0f : 0.0f);
+        if (cutOut != batch.cutOut) {
+            glUniform1f(m_cutOutUniform, batch.cutOut ? 1.0f : 0.0f);
+            cutOut = batch.cutOut;
+        }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), static_cast<GLsizei>(batch.vertexCount));
     }
     glBindVertexArray(0);
