@@ -45,7 +45,7 @@ TEST_F(CarryScreenshotTest, TheCarriedTowerIsUnderTheFingerAndTheMergeableCellGl
     // Lifted from the first cell and held over the bridge in front of the grid.
     const Json pointer = {cells[0]["screen"][0].get<float>() - 150, cells[0]["screen"][1].get<float>() + 250};
     const std::vector<Json> replies =
-        RunScript("", "carry",
+        RunScript("--draw-command-ends", "carry",
             "until-loaded\nseconds 1\nscreenshot " + (folder / "before.png").string() + "\ndown " +
                 At(cells[0]["screen"]) + "\nframes 1\nmove " + At(pointer) + "\nframes 20\nstate\nscreenshot " +
                 (folder / "carrying.png").string() + "\n");
