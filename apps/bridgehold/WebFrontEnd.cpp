@@ -57,7 +57,9 @@ void WebFrontEnd::StartGame(bool playTutorial) {
 
 void WebFrontEnd::AnimationFrame() {
     const double now = emscripten_get_now();
-    const double elapsed = std::clamp(now - m_lastFrameMs, 0.0, kLongestFrameMs);
+    // The start's own pieces (FinishStart) are time the logo was on screen: counted in full.
+    const double elapsed = std::clamp(now - m_lastFrameMs - m_startWorkMs, 0.0, kLongestFrameMs) + m_startWorkMs;
+    m_startWorkMs = 0.0;
     m_lastFrameMs = now;
     RunFrame(static_cast<float>(elapsed / 1000.0));
 }
@@ -69,8 +71,10 @@ std::string WebFrontEnd::Command(std::string_view line) {
 }
 
 void WebFrontEnd::RunFrame(float deltaSeconds) {
-    if (m_shown) {
+    if (m_shown && !m_soundsRegistered) {
+        const double began = emscripten_get_now();
         FinishStart();
+        m_startWorkMs += emscripten_get_now() - began;
     }
     m_backend->SetWindowSize(m_canvas.FitToPage());
     m_runtime->Frame(deltaSeconds);
@@ -86,13 +90,12 @@ void WebFrontEnd::RunFrame(float deltaSeconds) {
 
 void WebFrontEnd::FinishStart() {
     // In the frames after the first: the logo stands alone for seconds, long before the gameplay
-    // scene's builders look up its pictures and sounds. One piece a frame, so that each frame
-    // stays short enough for the clock to count it in full (kLongestFrameMs) and the logo's wait
-    // is not drawn out.
+    // scene's builders look up its pictures and sounds. One piece a frame, so the logo's frames
+    // stay short.
     if (m_art != nullptr) {
         assets::AddGameArt(*m_art, {scenes::EnemySheetFrames()});
         m_art = nullptr;
-    } else if (!m_soundsRegistered) {
+    } else {
         m_runtime->RegisterSounds(m_audio.IsOpen() ? GameSounds::Synthesised : GameSounds::Silent);
         m_soundsRegistered = true;
     }

@@ -49,6 +49,8 @@ private:
     std::unique_ptr<HeadlessSession> m_session;
     engine::PointerFingers m_pointers;
     double m_lastFrameMs = 0.0;
+    // What FinishStart took since the last animation frame.
+    double m_startWorkMs = 0.0;
     bool m_shown = false;
     bool m_soundsRegistered = false;
 };
