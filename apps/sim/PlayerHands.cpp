@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Toggle.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 
@@ -45,24 +46,37 @@ void PlayerHands::FindButtons() {
     m_lastLook = static_cast<long long>(engine::Time::FrameCount());
 }
 
-bool PlayerHands::Press(const std::string& name) {
-    if (m_buttons.count(name) == 0 && static_cast<long long>(engine::Time::FrameCount()) - m_lastLook >= kFramesBetweenLooks) {
-        FindButtons();
-    }
+// The buttons the last look found under `name` that still bear it: buttons are renamed (a
+// cell's label passes to another cell) and rebuilt.
+std::vector<engine::Selectable*> PlayerHands::Named(const std::string& name) const {
+    std::vector<engine::Selectable*> found;
     const auto [first, last] = m_buttons.equal_range(name);
     for (auto entry = first; entry != last; ++entry) {
-        engine::Selectable* button = entry->second.Get();
-        if (button != nullptr && button->IsInteractable()) {
-            ++m_actions;
-            if (m_trace) {
-                std::cerr << engine::Time::FrameCount() << " press " << name << '\n';
-            }
-            Game([button] { button->Click(); });
-            m_runFrame();
-            return true;
+        if (engine::Selectable* button = entry->second.Get(); button != nullptr && button->Object().Name() == name) {
+            found.push_back(button);
         }
     }
-    return false;
+    return found;
+}
+
+bool PlayerHands::Press(const std::string& name) {
+    std::vector<engine::Selectable*> buttons = Named(name);
+    if (buttons.empty() && static_cast<long long>(engine::Time::FrameCount()) - m_lastLook >= kFramesBetweenLooks) {
+        FindButtons();
+        buttons = Named(name);
+    }
+    const auto usable = std::find_if(buttons.begin(), buttons.end(), [](const engine::Selectable* button) { return button->IsInteractable(); });
+    if (usable == buttons.end()) {
+        return false;
+    }
+    engine::Selectable* button = *usable;
+    ++m_actions;
+    if (m_trace) {
+        std::cerr << engine::Time::FrameCount() << " press " << name << '\n';
+    }
+    Game([button] { button->Click(); });
+    m_runFrame();
+    return true;
 }
 
 void PlayerHands::Tap(glm::vec2 point) {

@@ -38,6 +38,7 @@ public:
 
 private:
     void FindButtons();
+    std::vector<engine::Selectable*> Named(const std::string& name) const;
     // Runs one touch or click of the game's, timing it as the game's work.
     void Game(const std::function<void()>& call);
 

@@ -22,6 +22,7 @@
 #include "src/shop/UnlockableManager.h"
 #include "src/towers/Tower.h"
 #include "src/towers/TowerManager.h"
+#include "src/towers/TowerTypeHelper.h"
 #include "src/game/GameplayManager.h"
 #include "src/presentation/GlobalReferenceManager.h"
 #include "src/tutorial/TutorialManager.h"
@@ -67,12 +68,18 @@ glm::vec3 Body(const Tower& tower) {
     return tower.GetTransform().Position() + glm::vec3(0, top, 0);
 }
 
+bool HasNextLevel(const Tower& tower) {
+    const Tower* next = TowerManager::Instance() != nullptr ? TowerManager::Instance()->GetTemplate(tower.ID + 1) : nullptr;
+    return next != nullptr && next->Type == tower.Type;
+}
+
 SeenTower See(const Tower& tower) {
     return SeenTower{tower.ID,
                      tower.Level(),
                      tower.Type == TowerType::Wall,
                      tower.GetCurrentHealthPercent(),
                      DamagePerSecond(tower),
+                     HasNextLevel(tower),
                      OnScreen(Body(tower))};
 }
 
@@ -206,6 +213,8 @@ void SeeTutorial(PlayerView& view) {
 } // namespace
 
 const char* ShopTabName(int tabIndex) { return kTabNames[static_cast<std::size_t>(tabIndex)]; }
+
+std::string ShopTabKind(int tabIndex) { return TowerTypeHelper::Name(kTabTypes[static_cast<std::size_t>(tabIndex)]); }
 
 std::pair<bool, bool> RepairAndGridModes() {
     const InputManager* input = InputManager::Instance();

@@ -16,6 +16,8 @@ struct SeenTower {
     float healthShare = 1;
     // Damage per second as its stats panel shows it; 0 for a wall.
     double damagePerSecond = 0;
+    // Below the last level, so two of it merge (the stats panel shows the next level).
+    bool mergeable = false;
     std::optional<glm::vec2> screen;
 };
 
@@ -83,7 +85,8 @@ PlayerView LookAtScreen();
 // Only whether the repair or the grid-upgrade mode is on: a glance at the mode buttons.
 std::pair<bool, bool> RepairAndGridModes();
 
-// The tower kinds' tabs in the shop, by tab index.
+// The tower kinds' tabs in the shop, by tab index: the tab's button and the kind's name.
 const char* ShopTabName(int tabIndex);
+std::string ShopTabKind(int tabIndex);
 
 } // namespace bridgehold::sim

@@ -42,8 +42,11 @@ int FreeCells(const PlayerView& view) {
                                           [](const SeenCell& cell) { return cell.unlocked && !cell.tower; }));
 }
 
-// A cell whose tower is `tower`'s equal, for a merge.
+// A cell whose tower is `tower`'s equal, for a merge; towers of the last level merge no more.
 const SeenCell* EqualTowerCell(const PlayerView& view, const SeenTower& tower, const SeenCell* except) {
+    if (!tower.mergeable) {
+        return nullptr;
+    }
     for (const SeenCell& cell : view.cells) {
         if (&cell != except && cell.tower && cell.tower->id == tower.id && cell.screen) {
             return &cell;
@@ -329,12 +332,12 @@ bool Policy::BuyTowers(const PlayerView& view) {
     m_hands.Wait(kSettleFrames);
     double gold = view.gold;
     bool bought = false;
-    int tab = 0;
+    // The shop opens on the page it was closed on; an item is bought from its own.
+    int tab = -1;
     for (const SeenShopItem& item : items) {
         if (free == 0) {
             break;
         }
-        // The shop opens on its first page; an item is bought from its own.
         if (item.tabIndex != tab && m_hands.Press(ShopTabName(item.tabIndex))) {
             tab = item.tabIndex;
             m_hands.Wait(kSettleFrames);

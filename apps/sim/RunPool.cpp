@@ -16,56 +16,27 @@ namespace {
 
 using Json = nlohmann::json;
 
+} // namespace
+
+// A run's summary crosses from its process to the pool's as JSON, every field by its name.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RunSummary, seed, firstRunWaves, bestWave, prestigeAvailableAt, firstPrestigeAt,
+                                   firstRunBestWave, tutorialDoneAt, secondRunCatchUp, mostTries, prestiges, gameSeconds,
+                                   wallSeconds, policySeconds, playerActions, crateWorth, valuePerGold)
+
+namespace {
+
 std::filesystem::path SummaryFile(const RunOptions& run) {
     std::filesystem::path file = run.csv;
     return file.replace_extension(".summary.json");
 }
 
-void Write(const RunSummary& s, const std::filesystem::path& file) {
-    Json waves = Json::object();
-    for (const auto& [wave, time] : s.firstRunWaves) {
-        waves[std::to_string(wave)] = time;
-    }
-    const Json json{{"seed", s.seed},
-                    {"firstRunWaves", waves},
-                    {"bestWave", s.bestWave},
-                    {"prestigeAvailableAt", s.prestigeAvailableAt},
-                    {"firstPrestigeAt", s.firstPrestigeAt},
-                    {"firstRunBestWave", s.firstRunBestWave},
-                    {"tutorialDoneAt", s.tutorialDoneAt},
-                    {"secondRunCatchUp", s.secondRunCatchUp},
-                    {"mostTries", s.mostTries},
-                    {"prestiges", s.prestiges},
-                    {"gameSeconds", s.gameSeconds},
-                    {"wallSeconds", s.wallSeconds},
-                    {"policySeconds", s.policySeconds},
-                    {"playerActions", s.playerActions},
-                    {"valuePerGold", s.valuePerGold}};
-    engine::WriteFileAtomically(file, json.dump());
+void Write(const RunSummary& summary, const std::filesystem::path& file) {
+    engine::WriteFileAtomically(file, Json(summary).dump());
 }
 
 RunSummary Read(const std::filesystem::path& file) {
     std::ifstream in(file);
-    const Json json = Json::parse(in);
-    RunSummary s;
-    s.seed = json["seed"];
-    for (const auto& [wave, time] : json["firstRunWaves"].items()) {
-        s.firstRunWaves[std::stoi(wave)] = time;
-    }
-    s.bestWave = json["bestWave"];
-    s.prestigeAvailableAt = json["prestigeAvailableAt"];
-    s.firstPrestigeAt = json["firstPrestigeAt"];
-    s.firstRunBestWave = json["firstRunBestWave"];
-    s.tutorialDoneAt = json["tutorialDoneAt"];
-    s.secondRunCatchUp = json["secondRunCatchUp"];
-    s.mostTries = json["mostTries"];
-    s.prestiges = json["prestiges"];
-    s.gameSeconds = json["gameSeconds"];
-    s.wallSeconds = json["wallSeconds"];
-    s.policySeconds = json["policySeconds"];
-    s.playerActions = json["playerActions"];
-    s.valuePerGold = json["valuePerGold"].get<std::map<std::string, std::vector<double>>>();
-    return s;
+    return Json::parse(in).get<RunSummary>();
 }
 
 int PlayInChild(const RunOptions& run) {

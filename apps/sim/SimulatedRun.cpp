@@ -7,10 +7,6 @@
 #include "engine/render/NullRenderBackend.h"
 #include "src/foundation/flow/GameFlow.h"
 #include "src/grid/GridManager.h"
-#include "src/shop/TowerBuyManager.h"
-#include "src/towers/Tower.h"
-#include "src/towers/TowerManager.h"
-#include "src/towers/TowerTypeHelper.h"
 
 #include <array>
 #include <chrono>
@@ -90,16 +86,11 @@ public:
     }
 
 private:
+    // What the shop shows of each item at the start, before any purchase raised a price.
     void ValueTowers() {
-        const TowerManager& towers = *TowerManager::Instance();
-        const TowerBuyManager& shop = *TowerBuyManager::Instance();
-        for (int id = 0; id < towers.GetTemplatesCount(); ++id) {
-            if (const Tower* tower = towers.GetTemplate(id)) {
-                const double value = tower->Type == TowerType::Wall
-                                         ? tower->GetMaxHealth()
-                                         : tower->GetAttackDamage() * static_cast<double>(tower->GetAttackSpeed());
-                m_summary.valuePerGold[TowerTypeHelper::Name(tower->Type)].push_back(value / shop.TowerCost(id).Value());
-            }
+        for (const SeenShopItem& item : LookAtScreen().shop) {
+            const double value = item.wall ? item.maxHp : item.damagePerSecond;
+            m_summary.valuePerGold[ShopTabKind(item.tabIndex)].push_back(value / item.price);
         }
     }
 

@@ -44,22 +44,26 @@ Spread Over(const std::vector<RunSummary>& runs, const std::function<double(cons
     return spread;
 }
 
-Target TutorialQuickly(const std::vector<RunSummary>& active) {
-    const Spread spread = Over(active, [](const RunSummary& run) { return run.tutorialDoneAt; }, true);
-    Target target{"tutorial done within 5 minutes of game time", "", true, false};
+// Every seed has reached a moment within `minutes` of its clock; `moment` is negative for a
+// seed that never did.
+Target WithinMinutes(const std::vector<RunSummary>& active, const char* name, double minutes,
+                     const std::function<double(const RunSummary&)>& moment, const char* missing) {
+    const Spread spread = Over(active, moment, true);
+    Target target{name, "", true, false};
     target.measured = spread.everySeed ? Format("slowest seed %.1f min, fastest %.1f min", Minutes(spread.worst), Minutes(spread.best))
-                                       : "some seed never finished the tutorial";
-    target.pass = spread.everySeed && spread.worst <= 5 * 60;
+                                       : missing;
+    target.pass = spread.everySeed && spread.worst <= minutes * 60;
     return target;
 }
 
+Target TutorialQuickly(const std::vector<RunSummary>& active) {
+    return WithinMinutes(active, "tutorial done within 5 minutes of game time", 5,
+                         [](const RunSummary& run) { return run.tutorialDoneAt; }, "some seed never finished the tutorial");
+}
+
 Target WaveTenQuickly(const std::vector<RunSummary>& active) {
-    const Spread spread = Over(active, [](const RunSummary& run) { return ReachedAt(run, 10); }, true);
-    Target target{"wave 10 within 20 minutes of active play", "", true, false};
-    target.measured = spread.everySeed ? Format("slowest seed %.1f min, fastest %.1f min", Minutes(spread.worst), Minutes(spread.best))
-                                       : "some seed never reached wave 10";
-    target.pass = spread.everySeed && spread.worst <= 20 * 60;
-    return target;
+    return WithinMinutes(active, "wave 10 within 20 minutes of active play", 20,
+                         [](const RunSummary& run) { return ReachedAt(run, 10); }, "some seed never reached wave 10");
 }
 
 Target PrestigeInTime(const std::vector<RunSummary>& active) {
