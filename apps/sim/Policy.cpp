@@ -20,7 +20,7 @@ constexpr float kRepairBelow = 0.7f;
 constexpr int kLossesBeforePrestige = 2;
 // After a lost wave the defence must deal this much more before the next try, or the player tries
 // again after a while anyway.
-constexpr double kStrongerAfterLoss = 1.25;
+constexpr double kStrongerAfterLoss = 1.6;
 constexpr long long kMostFramesBeforeRetry = 10 * 60 * 60;
 // Where a finger aims by hand, in the middle of the bridge, and how long it holds there.
 constexpr glm::vec2 kBridgePoint{540, 1300};
@@ -243,9 +243,10 @@ bool Policy::Repair(const PlayerView& view) {
     const bool damaged = std::any_of(view.cells.begin(), view.cells.end(), [](const SeenCell& cell) {
         return cell.tower && cell.tower->healthShare < kRepairBelow;
     });
-    if (!damaged || view.gold < 1) {
+    if (!damaged || view.gold < 1 || view.wave == m_repairedBeforeWave) {
         return false;
     }
+    m_repairedBeforeWave = view.wave;
     if (SwitchMode("RepairModeButton", true)) {
         // The camera has moved: the towers are where the repair viewpoint shows them.
         for (const SeenCell& cell : LookAtScreen().cells) {
@@ -271,6 +272,7 @@ bool Policy::MakePrestige(const PlayerView& view) {
     if (made) {
         m_lossesOnWave = 0;
         m_lastLostWave = -1;
+        m_repairedBeforeWave = -1;
         // The reset holds the game for three seconds.
         m_hands.Wait(4 * 60);
     }

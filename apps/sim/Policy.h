@@ -47,6 +47,10 @@ private:
     bool m_boughtOnce = false;
     int m_lossesOnWave = 0;
     int m_lastLostWave = -1;
+    // The wave before which the towers were last repaired: once between two waves, since towers
+    // under fire from the enemies between waves never stay repaired, and repairs on credit of
+    // what is left spend the wallet.
+    int m_repairedBeforeWave = -1;
     // The defence's damage per second as the last wave began and as the last lost one began, and
     // when that loss was.
     double m_damageAtLoss = 0;

@@ -26,6 +26,10 @@ std::vector<Json> AnalyticsLines(const std::filesystem::path& folder) {
 // the analytics service's wait for its dependency check.
 TEST(AnalyticsScenario, EachServiceGetsTheSessionsEventsInOrderAndAnalyticsAfterItsCheck) {
     const auto folder = SavedGrid("AnalyticsSession", {kTurretLevel5, kTurretLevel5, kTurretLevel5});
+    // Gold for the turret bought after the wave.
+    Json save = Json::parse(std::ifstream(folder / "data.json"));
+    save["Gold"] = ShippedNumber("Turrets", "10", "Cost");
+    std::ofstream(folder / "data.json") << save.dump();
     const RunResult run = RunBridgehold("until-loaded\npress NextWaveButton\nseconds 60\nstate\npress WavePrizeClose\nseconds 1\n"
                                         "press ShopButton\nseconds 1\npress ShopTab/TURRETS\nseconds 1\n"
                                         "press ShopItem/10\npress ShopCloseButton\nseconds 1\n"

@@ -1,5 +1,7 @@
 #include "Bridgehold.h"
 
+#include "engine/core/Engine.h"
+#include "src/foundation/content/ContentImportManager.h"
 #include "tests/support/TestFolder.h"
 
 #include <algorithm>
@@ -250,6 +252,12 @@ bool SentEvent(const std::filesystem::path& folder, const std::string& event) {
         }
     }
     return false;
+}
+
+double ShippedNumber(std::string_view table, std::string_view row, std::string_view column) {
+    // The content is read for the game that is current.
+    engine::Engine engine;
+    return ContentImportManager::Instance().GetDataFloat(table, row, column);
 }
 
 } // namespace bridgehold::scenarios

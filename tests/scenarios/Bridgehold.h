@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <vector>
 
@@ -104,6 +105,9 @@ constexpr int kTurretLevel5 = 15;
 // A data folder holding a save with `count` towers of one id on the front cells, the rest of the
 // grid locked, at the given wave, with 500 gold.
 std::filesystem::path SavedGame(const std::string& name, int towerId, int count, float health, int wave);
+
+// A number of the shipped content tables, as the game reads it, for tests that follow the content.
+double ShippedNumber(std::string_view table, std::string_view row, std::string_view column);
 
 // Whether the run in the data folder sent the analytics event.
 bool SentEvent(const std::filesystem::path& dataDir, const std::string& event);

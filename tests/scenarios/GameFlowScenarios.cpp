@@ -75,7 +75,8 @@ TEST(GameFlowScenario, ALoadedDefenceWinsTheWaveStartedByTheButton) {
     EXPECT_EQ(won["scenes"], Json::array({"Gameplay"})) << "the loading scene goes once the game is loaded";
     EXPECT_EQ(won["wave"]["number"], 1) << "wave 0 is won";
     EXPECT_EQ(won["wave"]["running"], false);
-    EXPECT_EQ(won["premium"], 12) << "wave 0 pays 2 tokens";
+    const auto prize = static_cast<unsigned>(ShippedNumber("Waves", "0", "winPrize"));
+    EXPECT_EQ(won["premium"], 10 + prize) << "wave 0 pays its prize";
     EXPECT_GE(won["gold"].get<double>(), 500 + 10 * 30)
         << "ten enemies of 30 health at one gold a point, and what the enemies between waves paid since";
     EXPECT_EQ(Towers(won).size(), 3u);

@@ -19,7 +19,7 @@ TEST(LoadingScenario, TheLoadingSceneBringsUpTheGameplaySceneWithTheStartingWall
     EXPECT_EQ(loaded["gameLoaded"], true);
     EXPECT_EQ(loaded["activeScene"], "Gameplay");
     // The starting wallet of the shipped Settings table.
-    EXPECT_EQ(loaded["gold"], 375);
+    EXPECT_EQ(loaded["gold"], ShippedNumber("Settings", "InitialResources", "Value"));
     EXPECT_EQ(loaded["premium"], 10);
 }
 

@@ -33,10 +33,12 @@ Json BuyTurret(RunningBridgehold& game) {
 }
 
 TEST(PrestigeScenario, AResetAtTheThresholdStartsTheRunOverPaysItsRewardAndTheTreeOutlivesItAndARestart) {
-    // Three turrets on the first cells and a fourth cell open for one more.
-    const auto folder = SavedGame("PrestigeRun", kTurretLevel5, 3, 1.0f, 30);
+    // Three turrets on the first cells and a fourth cell open for one more, and its price in gold.
+    const auto threshold = static_cast<int>(ShippedNumber("PrestigeProgres", "0", "baseThreshold"));
+    const auto folder = SavedGame("PrestigeRun", kTurretLevel5, 3, 1.0f, threshold);
     Json save = Json::parse(std::ifstream(folder / "data.json"));
     save["GridLevels"][3] = 1;
+    save["Gold"] = ShippedNumber("Turrets", std::to_string(kTurretLevel0Item), "Cost");
     std::ofstream(folder / "data.json") << save.dump();
     Json boughtTurret;
     {
@@ -57,7 +59,7 @@ TEST(PrestigeScenario, AResetAtTheThresholdStartsTheRunOverPaysItsRewardAndTheTr
         ASSERT_EQ(game.Command("press PrestigeConfirm")["ok"], true);
         game.Command("seconds 1");
         const Json reset = game.Command("state")["state"];
-        EXPECT_EQ(reset["gold"], 375.0) << "the starting gold";
+        EXPECT_EQ(reset["gold"], ShippedNumber("Settings", "InitialResources", "Value")) << "the starting gold";
         EXPECT_EQ(reset["premium"], before["premium"].get<unsigned>() + reward);
         EXPECT_EQ(reset["wave"]["number"], 1);
         EXPECT_EQ(reset["prestige"]["level"], 1);

@@ -64,7 +64,8 @@ TEST(ShopScenario, ANewPlayerBuysTwoTurretsThatTakeTheFreeCellsWhenTheShopCloses
     const Json& once = run.replies[10]["state"];
     EXPECT_DOUBLE_EQ(once["gold"].get<double>(), gold - first);
     const double second = Item(once, 10)["price"];
-    EXPECT_NEAR(second, first * 1.15, 1e-4) << "the second costs the first times the item's increase";
+    // The increase is a single-precision factor: equal to a few parts in a million.
+    EXPECT_NEAR(second, first * 1.15, first * 1e-6) << "the second costs the first times the item's increase";
     EXPECT_EQ(once["ui"]["open"], Json::array({"BlurBackground", "Shop"}));
 
     const Json& twice = run.replies[12]["state"];
@@ -80,7 +81,7 @@ TEST(ShopScenario, ANewPlayerBuysTwoTurretsThatTakeTheFreeCellsWhenTheShopCloses
     const Json& closed = run.replies[17]["state"];
     EXPECT_EQ(TowerIdsOnCells(closed), (std::vector<int>{10, 10}));
     EXPECT_TRUE(closed["shop"]["queued"].empty());
-    EXPECT_NEAR(Item(closed, 10)["price"].get<double>(), first * 1.15 * 1.15, 1e-4);
+    EXPECT_NEAR(Item(closed, 10)["price"].get<double>(), first * 1.15 * 1.15, first * 1e-6);
 }
 
 TEST(ShopScenario, AnItemThatReachedItsWaveUnlocksWhenItsPageIsShownAndStaysUnlocked) {

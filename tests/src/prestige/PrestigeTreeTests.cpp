@@ -115,7 +115,8 @@ TEST_F(PrestigeTreeTest, APurchaseChargesItsCostAndIsAnnouncedOnlyOnceItsEffectI
     const Premium before = m_wallet->Premium();
     m_nodes[kTurretHealth]->ClickAction();
     EXPECT_EQ((before - m_wallet->Premium()).Value(), m_nodes[kTurretHealth]->Cost().Value());
-    EXPECT_FLOAT_EQ(seen, 1.15f) << "the income recalculates with the new multiplier";
+    const float step = ContentImportManager::Instance().GetDataFloat("PrestigeUpgrades", std::to_string(kTurretHealth), "value");
+    EXPECT_FLOAT_EQ(seen, step) << "the income recalculates with the new multiplier";
 }
 
 TEST_F(PrestigeTreeTest, WithoutThePremiumNothingIsBoughtOrTaken) {

@@ -1,3 +1,4 @@
+#include "src/foundation/content/ContentImportManager.h"
 #include "src/game/save/SaveUtility.h"
 #include "src/shop/ItemState.h"
 #include "src/shop/ShopView.h"
@@ -18,7 +19,14 @@ protected:
         Frames(2);
         Cell(0).SetLevel(0);
         Cell(1).SetLevel(0);
-        m_wallet->SetGold(bridgehold::Gold(1000));
+        m_wallet->SetGold(bridgehold::Gold(kRich));
+    }
+
+    // Enough for a few of the first towers at the shipped prices.
+    static constexpr double kRich = 100000;
+
+    static double ShippedCost(const char* table, int id) {
+        return ContentImportManager::Instance().GetDataFloat(table, std::to_string(id), "Cost");
     }
 
     double Balance() const { return m_wallet->Gold().Value(); }
@@ -27,19 +35,19 @@ protected:
 TEST_F(TowerBuyTest, EachPurchaseRaisesThePriceByItsFactorAndALostWaveTakesTheQueuedOnesBack) {
     ASSERT_TRUE(m_shop->IsTowerBuyDataImported());
     const double first = m_shop->TowerCost(kTurret).Value();
-    EXPECT_DOUBLE_EQ(first, 125) << "the shipped first turret";
+    EXPECT_DOUBLE_EQ(first, ShippedCost("Turrets", kTurret)) << "the shipped first turret";
     ASSERT_TRUE(m_shop->BuyTowerIfPossible(kTurret));
     const double second = m_shop->TowerCost(kTurret).Value();
     EXPECT_DOUBLE_EQ(second, first * static_cast<double>(1.15f));
     ASSERT_TRUE(m_shop->BuyTowerIfPossible(kTurret));
-    EXPECT_DOUBLE_EQ(Balance(), 1000 - first - second);
+    EXPECT_DOUBLE_EQ(Balance(), kRich - first - second);
     EXPECT_EQ(m_shop->TowerToSpawnList(), (std::vector<int>{kTurret, kTurret}));
-    EXPECT_DOUBLE_EQ(m_shop->TowerCost(kWall).Value(), 75) << "every item counts its own purchases";
+    EXPECT_DOUBLE_EQ(m_shop->TowerCost(kWall).Value(), ShippedCost("Walls", kWall)) << "every item counts its own purchases";
 
     m_gameplay->OnWaveLost.Invoke();
     EXPECT_TRUE(m_shop->TowerToSpawnList().empty());
     EXPECT_DOUBLE_EQ(m_shop->TowerCost(kTurret).Value(), first);
-    EXPECT_DOUBLE_EQ(Balance(), 1000 - first - second) << "the gold spent is not returned";
+    EXPECT_DOUBLE_EQ(Balance(), kRich - first - second) << "the gold spent is not returned";
 }
 
 TEST_F(TowerBuyTest, TheQueueTakesTheFreeCellsWhenPlaced) {
@@ -63,7 +71,7 @@ TEST_F(TowerBuyTest, RefusalsTakeNoMoneyAndOnlyLackOfGoldCountsAsAFailedTry) {
     EXPECT_EQ(m_shop->FailedTries(), 0) << "the fourth try offers gold and starts the count again";
     EXPECT_DOUBLE_EQ(Balance(), 10);
 
-    m_wallet->SetGold(bridgehold::Gold(1000));
+    m_wallet->SetGold(bridgehold::Gold(kRich));
     m_shop->BuyTowerIfPossible(kWall);
     m_shop->BuyTowerIfPossible(kWall);
     m_wallet->SetGold(bridgehold::Gold(1));

@@ -1,4 +1,5 @@
 #include "src/foundation/content/ContentExceptions.h"
+#include "src/foundation/content/ContentImportManager.h"
 #include "src/foundation/utilities/Extensions.h"
 #include "src/towers/MortarValue.h"
 #include "src/towers/TeslaValue.h"
@@ -165,7 +166,7 @@ TEST_F(CatalogueTest, StatRecordsFitOnlyTheirKind) {
 TEST_F(CatalogueTest, BuyCostsComeFromEachTemplatesRow) {
     const std::map<int, TowerBuyData> costs = TowerImportManager::Instance()->ImportTowerBuyCosts();
     ASSERT_EQ(costs.size(), static_cast<std::size_t>(kTemplateCount));
-    EXPECT_EQ(costs.at(10).Cost, Gold(125));
+    EXPECT_EQ(costs.at(10).Cost, Gold(ContentImportManager::Instance().GetDataFloat("Turrets", "10", "Cost")));
     EXPECT_FLOAT_EQ(costs.at(10).CostIncrease, 1.15f);
     EXPECT_EQ(costs.at(10).UnlockAfter, -1);
     EXPECT_EQ(costs.at(21).UnlockAfter, 9);
