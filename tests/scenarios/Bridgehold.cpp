@@ -28,8 +28,6 @@ nlohmann::json ParsedLine(std::FILE* in) {
     return line.empty() ? nlohmann::json() : nlohmann::json::parse(line, nullptr, false);
 }
 
-constexpr std::size_t kCells = 20;
-
 // A fresh data folder with a save of 500 gold: the cells' levels + 1 (0 = locked) and tower ids
 // (-1 = empty), every tower at the given health.
 std::filesystem::path WrittenSave(const std::string& name, const std::vector<int>& levels,
@@ -231,7 +229,7 @@ std::vector<int> TowerIdsOnCells(const nlohmann::json& state) {
 
 std::filesystem::path SavedGrid(const std::string& name, const std::vector<int>& towersOnGrid) {
     std::vector<int> towers(kCells, -1);
-    std::copy_n(towersOnGrid.begin(), std::min(kCells, towersOnGrid.size()), towers.begin());
+    std::copy_n(towersOnGrid.begin(), std::min<std::size_t>(kCells, towersOnGrid.size()), towers.begin());
     return WrittenSave(name, std::vector<int>(kCells, 1), towers, 0);
 }
 

@@ -99,8 +99,13 @@ std::filesystem::path SavedGrid(const std::string& name, const std::vector<int>&
 std::vector<int> SeedsToPlay(std::vector<int> seeds);
 
 // Tower ids of the shipped catalogue.
+constexpr int kWallLevel0 = 0;
 constexpr int kTurretLevel0 = 10;
 constexpr int kTurretLevel5 = 15;
+constexpr int kMortarLevel0 = 20;
+
+// Cells of the grid.
+constexpr int kCells = 20;
 
 // A data folder holding a save with `count` towers of one id on the front cells, the rest of the
 // grid locked, at the given wave, with 500 gold.

@@ -13,9 +13,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kCells = 20;
-constexpr int kWallLevel0 = 0;
-
 // A wall and a turret on the two free front cells at wave 0: enough to win the wave, not enough
 // to keep the enemies off the towers.
 std::filesystem::path WallAndTurret(const std::string& name) {

@@ -12,8 +12,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kWallLevel0 = 0;
-constexpr int kMortarLevel0 = 20;
 // The shipped "Levels" table's "ShredderCash" of level 0: minutes of income.
 constexpr double kShredderMinutesLevel0 = 0.5;
 

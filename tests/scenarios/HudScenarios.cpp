@@ -12,7 +12,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kCells = 20;
 constexpr int kTurretLevel9 = 19;
 
 // Three strong turrets on the front cells, the rest of the grid locked, at the given wave.

@@ -12,11 +12,10 @@
 namespace bridgehold {
 namespace {
 
+using testing::kBattlefieldBottom;
+using testing::kBattlefieldTop;
 using testing::Picture;
 
-// Rows of the 540 x 960 picture between the top bar and the bottom bar.
-constexpr int kBattlefieldTop = 150;
-constexpr int kBattlefieldBottom = 850;
 // The first kills come some 22 seconds into the wave; the pictures span the seconds after.
 constexpr double kBeforeKills = 23.5;
 constexpr int kPictures = 12;

@@ -12,11 +12,10 @@
 namespace bridgehold {
 namespace {
 
+using testing::kBattlefieldBottom;
+using testing::kBattlefieldTop;
 using testing::Picture;
 
-// Rows of the 540 x 960 picture between the top bar and the bottom bar.
-constexpr int kBattlefieldTop = 150;
-constexpr int kBattlefieldBottom = 850;
 // The crowd comes within the mortars' reach some 20 seconds into the wave and within the front
 // row's teslas' some 12 seconds later.
 constexpr double kIntoTheFight = 33;

@@ -20,6 +20,9 @@ namespace bridgehold::testing {
 // Pictures are 540 x 960 in the default window, half the logical screen; a top bar of 150 of the 1920 logical pixels is
 // its top 75 rows.
 constexpr int kTopBarRows = 70;
+// Rows of the 540 x 960 picture between the top bar and the bottom bar.
+constexpr int kBattlefieldTop = 150;
+constexpr int kBattlefieldBottom = 850;
 // More distinct colours than the clear colour, a flat rectangle and their blended edges can make.
 constexpr std::size_t kNotBlank = 8;
 constexpr float kPictureScale = 0.5f;

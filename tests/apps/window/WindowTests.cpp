@@ -36,8 +36,8 @@ using testing::ReadPng;
 using testing::WindowTest;
 
 // The middle of the screen, below the top bar.
-constexpr int kBattlefieldTop = 200;
-constexpr int kBattlefieldBottom = 800;
+constexpr int kMiddleTop = 200;
+constexpr int kMiddleBottom = 800;
 
 TEST(Letterbox, FitsThePortraitScreenCentredWithBarsOnTheLongSides) {
     struct Case {
@@ -179,7 +179,7 @@ TEST_F(WindowTest, DrawsTheSceneTheSpritesAndTheUiIntoTheScreenshot) {
     ASSERT_EQ(shot.width, 540);
     ASSERT_EQ(shot.height, 960);
     EXPECT_GE(shot.DistinctColours(0, kTopBarRows), kNotBlank) << "top bar";
-    EXPECT_GE(shot.DistinctColours(kBattlefieldTop, kBattlefieldBottom), kNotBlank) << "battlefield";
+    EXPECT_GE(shot.DistinctColours(kMiddleTop, kMiddleBottom), kNotBlank) << "battlefield";
 
     const glm::ivec3 boxFace = shot.At(270, 480);
     EXPECT_GT(boxFace.r, boxFace.g + 40) << "the lit orange box fills the middle of the screen";
