@@ -17,19 +17,26 @@ void Image::SetSprite(std::string sprite) {
     }
 }
 
+namespace {
+
+// Whether the image paints the blurred frame wherever it is on screen.
+bool ShowsBlurredFrame(const Image& image) {
+    return image.Enabled() && image.Color().a > 0.0f && image.Sprite() == kBlurredFrameSprite;
+}
+
+} // namespace
+
 bool IsBlurredFrameShown() {
     // Asked every frame: the walk over the UI waits for an image that could show the blurred frame.
     const bool mayShow = TrackedComponents<Image>::Any([](const Image& image) {
-        return !image.IsDestroyed() && image.Enabled() && image.Color().a > 0.0f && image.Sprite() == kBlurredFrameSprite &&
-               image.Object().ActiveInHierarchy();
+        return !image.IsDestroyed() && ShowsBlurredFrame(image) && image.Object().ActiveInHierarchy();
     });
     if (!mayShow) {
         return false;
     }
     for (const RectTransform* element : UiDrawOrder()) {
         const Image* image = element->Object().GetComponent<Image>();
-        if (image != nullptr && image->Enabled() && image->Color().a > 0.0f && image->Sprite() == kBlurredFrameSprite &&
-            element->ScreenRect()) {
+        if (image != nullptr && ShowsBlurredFrame(*image) && element->ScreenRect()) {
             return true;
         }
     }
